@@ -1,0 +1,145 @@
+// Date-times: days since 1899-12-30. Before that day the time of day is subtracted from the
+// (negative) day number, so -1.25 is 1899-12-29 06:00.
+#include "runtime/datetime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace runtime {
+
+namespace {
+
+constexpr long long kSecondsPerDay = 86400;
+constexpr long long kUnixEpochDay = 25569;  // 1970-01-01 as a day number
+
+struct CalendarDate {
+    int year;
+    int month;
+    int day;
+};
+
+struct Fields {
+    CalendarDate date;
+    int hour;
+    int minute;
+    int second;
+};
+
+// Days between 1970-01-01 and a Gregorian date (H. Hinnant's civil-day algorithms).
+long long daysFromCivil(CalendarDate date) {
+    long long y = date.year - (date.month <= 2 ? 1 : 0);
+    long long era = (y >= 0 ? y : y - 399) / 400;
+    long long yearOfEra = y - era * 400;
+    long long dayOfYear =
+        (153 * (date.month > 2 ? date.month - 3 : date.month + 9) + 2) / 5 + date.day - 1;
+    long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+CalendarDate civilFromDays(long long days) {
+    days += 719468;
+    long long era = (days >= 0 ? days : days - 146096) / 146097;
+    long long dayOfEra = days - era * 146097;
+    long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    long long shiftedMonth = (5 * dayOfYear + 2) / 153;  // March is 0
+    int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    return {year, month, day};
+}
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The time of day in whole seconds, to the nearest second. A fraction that lies within the
+// precision of the stored double of half a second rounds up, so 23:59:59.5 is always the next
+// day whatever the last bit of its double.
+long long roundedSeconds(double days, double fraction) {
+    double unit =
+        std::nextafter(std::max(std::fabs(days), 1.0), HUGE_VAL) - std::max(std::fabs(days), 1.0);
+    double tolerance = 2.0 * kSecondsPerDay * unit;
+    return static_cast<long long>(std::floor(fraction * kSecondsPerDay + 0.5 + tolerance));
+}
+
+// Clamped to the accepted range (not-a-number counts as day 0), rounded to the nearest second
+// and split into calendar fields.
+Fields split(DateTime value) {
+    double days = std::isnan(value.days) ? 0.0 : std::clamp(value.days, kMinDateTime, kMaxDateTime);
+    double whole = std::trunc(days);
+    long long dayNumber = static_cast<long long>(whole);
+    long long seconds = roundedSeconds(days, std::fabs(days - whole));
+    if (seconds >= kSecondsPerDay) {
+        ++dayNumber;
+        seconds -= kSecondsPerDay;
+    }
+    return {civilFromDays(dayNumber - kUnixEpochDay), static_cast<int>(seconds / 3600),
+            static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
+}
+
+}  // namespace
+
+std::optional<DateTime> makeDateTime(int year, int month, int day, int hour, int minute,
+                                     int second) {
+    if (year < 100 || year > 9999 || month < 1 || month > 12) return std::nullopt;
+    if (day < 1 || day > daysInMonth(year, month)) return std::nullopt;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+        return std::nullopt;
+    }
+    double dayNumber = static_cast<double>(daysFromCivil({year, month, day}) + kUnixEpochDay);
+    double fraction = static_cast<double>(hour * 3600 + minute * 60 + second) / kSecondsPerDay;
+    return DateTime{dayNumber < 0 ? dayNumber - fraction : dayNumber + fraction};
+}
+
+DateTime now() {
+    std::time_t clock = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&clock, &local);
+    int second = std::min(local.tm_sec, 59);  // a leap second shows as :59
+    return makeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                        local.tm_min, second)
+        .value_or(DateTime{});
+}
+
+int year(DateTime value) {
+    return split(value).date.year;
+}
+int month(DateTime value) {
+    return split(value).date.month;
+}
+int day(DateTime value) {
+    return split(value).date.day;
+}
+int hour(DateTime value) {
+    return split(value).hour;
+}
+int minute(DateTime value) {
+    return split(value).minute;
+}
+int second(DateTime value) {
+    return split(value).second;
+}
+
+Text toText(DateTime value) {
+    static const Text kYear = gbk(u8"年"), kMonth = gbk(u8"月"), kDay = gbk(u8"日");
+    static const Text kHour = gbk(u8"时"), kMinute = gbk(u8"分"), kSecond = gbk(u8"秒");
+    Fields f = split(value);
+    Text text = joinTexts(
+        {toText(f.date.year), kYear, toText(f.date.month), kMonth, toText(f.date.day), kDay});
+    if (f.second != 0) {
+        return joinTexts(
+            {text, toText(f.hour), kHour, toText(f.minute), kMinute, toText(f.second), kSecond});
+    }
+    if (f.minute != 0) return joinTexts({text, toText(f.hour), kHour, toText(f.minute), kMinute});
+    if (f.hour != 0) return joinTexts({text, toText(f.hour), kHour});
+    return text;
+}
+
+}  // namespace runtime

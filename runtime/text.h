@@ -24,9 +24,8 @@ int findText(std::string_view text, std::string_view sought, int start = 0,
              bool ignoreCase = false);
 
 // count: std::nullopt replaces every occurrence.
-Text replaceText(std::string_view text, std::string_view sought,
-                 std::string_view replacement = {}, int start = 0,
-                 std::optional<int> count = std::nullopt, bool caseSensitive = true);
+Text replaceText(std::string_view text, std::string_view sought, std::string_view replacement = {},
+                 int start = 0, std::optional<int> count = std::nullopt, bool caseSensitive = true);
 
 Text repeatText(int count, std::string_view text);
 Text joinTexts(std::initializer_list<std::string_view> texts);
