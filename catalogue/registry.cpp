@@ -1,0 +1,20 @@
+#include "catalogue/registry.h"
+
+namespace catalogue {
+
+HandleTable<Connection>& connections() {
+    static HandleTable<Connection> table;
+    return table;
+}
+
+HandleTable<RecordSet>& recordSets() {
+    static HandleTable<RecordSet> table;
+    return table;
+}
+
+MYSQL* connectionOf(SessionHandle session) {
+    const Connection* connection = connections().find(session);
+    return connection == nullptr ? nullptr : connection->mysql;
+}
+
+}  // namespace catalogue

@@ -1,0 +1,151 @@
+// The database session: one connection to the catalogue server and the buffered record sets of
+// its statements, each with a cursor, addressed by 32-bit handles. 0 is no session or no record
+// set; every operation given 0 (or a handle that was closed or released) answers 0 or false
+// without touching anything. Nothing here shows a message or writes a log.
+//
+// Texts cross this layer as raw bytes: statements go to the server as they are and field values
+// come back as the server sends them. The connection's client character set is gbk from the
+// start, which is what escapeText() escapes for; callers still send "SET NAMES 'gbk'" before
+// their listings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/datetime.h"
+#include "runtime/text.h"
+
+namespace catalogue {
+
+using runtime::ByteSet;
+using runtime::DateTime;
+using runtime::Text;
+
+using SessionHandle = std::int32_t;
+using RecordSetHandle = std::int32_t;
+
+// Opens a connection. Empty texts are passed to the client library as not given (so its defaults
+// apply, e.g. MYSQL_PWD for the password). The connection uses the client character set gbk,
+// reconnects automatically when the server went away (speaking gbk again), and gives up after
+// kConnectTimeoutSeconds to connect and kReadWriteTimeoutSeconds waiting on a statement.
+// Returns 0 when the connection failed.
+SessionHandle connect(const Text& host, const Text& user, const Text& password,
+                      const Text& database, int port);
+
+inline constexpr unsigned kConnectTimeoutSeconds = 3;
+inline constexpr unsigned kReadWriteTimeoutSeconds = 10;
+
+// Closes the connection; its handle is then no session. Record sets already taken stay usable.
+void disconnect(SessionHandle session);
+
+// Sends the statement up to its first zero byte; true when the server accepted it.
+bool execute(SessionHandle session, std::string_view statement);
+
+// The complete result of the last executed statement, or 0 when it produced none. After a
+// statement that yields rows this must be called before the next statement.
+RecordSetHandle getRecordSet(SessionHandle session);
+
+// Sends "select " + fieldList + " from " + table, then " where " + condition and " order by " +
+// order when they are not empty, and returns its record set (0 when the statement failed). The
+// texts go in as given: a value inside the condition must come from escapeText().
+RecordSetHandle selectRecords(SessionHandle session, std::string_view table,
+                              std::string_view fieldList, std::string_view condition,
+                              std::string_view order);
+
+// The text with the characters that are special inside a quoted SQL string escaped, following the
+// connection's character set (gbk), so that it can stand between single quotes. Empty for no
+// session.
+Text escapeText(SessionHandle session, std::string_view text);
+
+// --- Record sets ---------------------------------------------------------------------------
+
+// The cursor stands on a record (0 to count - 1) or past the end. A new record set has it on
+// record 0, or past the end when it has no records.
+
+std::int64_t recordCount(RecordSetHandle recordSet);
+
+// Puts the cursor on record 0 (past the end for an empty record set); true for any record set.
+bool firstRecord(RecordSetHandle recordSet);
+
+// Moves the cursor one record on; true when it stood on a record (from the last record it goes
+// past the end). Past the end it stays there and the result is false.
+bool nextRecord(RecordSetHandle recordSet);
+
+// Puts the cursor on the 0-based position; false (cursor unchanged) when there is no such record.
+bool goToRecord(RecordSetHandle recordSet, std::int64_t position);
+
+// Frees the record set; its handle is then no record set.
+void releaseRecordSet(RecordSetHandle recordSet);
+
+// A field of the record set: by name (the column name as the server reports it, exact bytes,
+// first match), by 0-based index, or by an index given as a double (truncated toward zero).
+class FieldSelector {
+  public:
+    FieldSelector(std::string_view name) : name_(name), byName_(true) {}
+    FieldSelector(const char* name) : FieldSelector(std::string_view(name)) {}
+    FieldSelector(const std::string& name) : FieldSelector(std::string_view(name)) {}
+    FieldSelector(int index) : index_(index) {}
+    FieldSelector(double index) : index_(index) {}
+
+    bool byName() const { return byName_; }
+    std::string_view name() const { return name_; }
+    double index() const { return index_; }
+
+  private:
+    std::string_view name_;
+    double index_ = 0.0;
+    bool byName_ = false;
+};
+
+// Reads a field of the record under the cursor (of the last record when the cursor is past the
+// end) into the variable, converted to its type, without moving the cursor. False, with the
+// variable untouched, for no record set, an unknown field or an empty record set.
+//   text       the bytes up to the first zero byte; NULL gives the empty text
+//   byte-set   all the bytes; NULL gives the empty byte-set
+//   bool       true unless the value starts with "0"; NULL gives false
+//   integers   the leading decimal integer (saturated to the 32 or 64 bits of int and long;
+//              short and byte keep the low 16 and 8 bits of the int); NULL gives 0
+//   float, double  the leading decimal number (exponent letter e, E, d or D); NULL gives 0
+//   date-time  from DATETIME, TIMESTAMP, DATE, TIME and YEAR columns; a text without "-" as its
+//              fifth character gives 0.0, a date that does not exist gives kMinDateTime, a column
+//              of another type leaves the variable as it was; NULL gives kMinDateTime
+bool readField(RecordSetHandle recordSet, FieldSelector field, Text& variable);
+bool readField(RecordSetHandle recordSet, FieldSelector field, ByteSet& variable);
+bool readField(RecordSetHandle recordSet, FieldSelector field, bool& variable);
+bool readField(RecordSetHandle recordSet, FieldSelector field, std::uint8_t& variable);
+bool readField(RecordSetHandle recordSet, FieldSelector field, short& variable);
+bool readField(RecordSetHandle recordSet, FieldSelector field, int& variable);
+bool readField(RecordSetHandle recordSet, FieldSelector field, std::int64_t& variable);
+bool readField(RecordSetHandle recordSet, FieldSelector field, float& variable);
+bool readField(RecordSetHandle recordSet, FieldSelector field, double& variable);
+bool readField(RecordSetHandle recordSet, FieldSelector field, DateTime& variable);
+
+// Releases its record set when it goes out of scope.
+class ScopedRecordSet {
+  public:
+    explicit ScopedRecordSet(RecordSetHandle recordSet = 0) noexcept : handle_(recordSet) {}
+    ~ScopedRecordSet() { releaseRecordSet(handle_); }
+
+    ScopedRecordSet(ScopedRecordSet&& other) noexcept : handle_(other.handle_) {
+        other.handle_ = 0;
+    }
+    ScopedRecordSet& operator=(ScopedRecordSet&& other) noexcept {
+        if (this != &other) {
+            releaseRecordSet(handle_);
+            handle_ = other.handle_;
+            other.handle_ = 0;
+        }
+        return *this;
+    }
+    ScopedRecordSet(const ScopedRecordSet&) = delete;
+    ScopedRecordSet& operator=(const ScopedRecordSet&) = delete;
+
+    RecordSetHandle get() const noexcept { return handle_; }
+    operator RecordSetHandle() const noexcept { return handle_; }
+
+  private:
+    RecordSetHandle handle_;
+};
+
+}  // namespace catalogue
