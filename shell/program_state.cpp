@@ -1,0 +1,22 @@
+#include "shell/program_state.h"
+
+namespace shell {
+
+void ProgramState::setSession(catalogue::SessionHandle session) {
+    if (sessionWritten_) return;
+    session_ = session;
+    sessionWritten_ = true;
+}
+
+void ProgramState::releaseTexts() {
+    runtime::Text().swap(skinLibraryPath);
+    runtime::Text().swap(currentPresetTable);
+    runtime::Text().swap(currentPresetLabel);
+}
+
+ProgramState& programState() {
+    static ProgramState state;
+    return state;
+}
+
+}  // namespace shell

@@ -1,0 +1,52 @@
+#include "shell/start_up.h"
+
+#include "catalogue/session.h"
+#include "shell/database_settings.h"
+#include "shell/program_state.h"
+#include "shell/skin_attachment.h"
+#include "shell/skin_block.h"
+#include "shell/skin_library_path.h"
+
+namespace shell {
+
+namespace {
+
+void applySkin(const StartUpPlaces& places) {
+    const runtime::Text startingPath =
+        places.runDirectory + "/" + runtime::Text(skinLibraryFileName);
+    programState().skinLibraryPath =
+        resolveSkinLibraryPath(startingPath, places.runDirectory, places.systemLibraryFolder);
+    attachSkin(programState().skinLibraryPath, builtInSkinBlock(), nullptr, 0, 0, 0);
+}
+
+catalogue::SessionHandle connectToCatalogue(const StartUpPlaces& places) {
+    const auto settings = readDatabaseSettings(places.settingsFile);
+    if (!settings) return 0;
+    return catalogue::connect(settings->host, settings->user, settings->password,
+                              settings->database, settings->port);
+}
+
+}  // namespace
+
+StartUpPlaces programPlaces(const std::string& runDirectory) {
+    const std::string folder = runDirectory.empty() ? std::string() : runDirectory + "/";
+    return {runDirectory, std::string(systemLibraryFolder), folder + std::string(settingsFileName)};
+}
+
+void startUp(WindowFramework& windows, const StartUpPlaces& places) {
+    applySkin(places);
+    programState().setSession(connectToCatalogue(places));
+    catalogue::execute(programState().session(), "SET NAMES 'gbk'");
+    windows.loadWindow(quotationWindowId);
+    windows.closeWindowLater(startUpWindowId);
+}
+
+WindowHooks startUpWindowHooks(StartUpPlaces places) {
+    WindowHooks hooks;
+    hooks.created = [places = std::move(places)](WindowFramework& windows, QWidget&) {
+        startUp(windows, places);
+    };
+    return hooks;
+}
+
+}  // namespace shell

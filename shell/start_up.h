@@ -1,0 +1,28 @@
+// The start-up window's creation handler: skin, catalogue session, quotation window, and the
+// start-up window's own end.
+#pragma once
+
+#include <string>
+
+#include "shell/window_framework.h"
+
+namespace shell {
+
+struct StartUpPlaces {
+    std::string runDirectory;
+    std::string systemLibraryFolder;
+    std::string settingsFile;
+};
+
+// The places of the real program: the run directory, /usr/local/lib/ and peizhi.conf beside
+// the program.
+StartUpPlaces programPlaces(const std::string& runDirectory);
+
+// In this order: resolves and attaches the skin, connects to the catalogue (no connect without
+// settings) and keeps the session handle, sends "SET NAMES 'gbk'", loads the quotation window
+// and asks for the start-up window's own destruction.
+void startUp(WindowFramework& windows, const StartUpPlaces& places);
+
+WindowHooks startUpWindowHooks(StartUpPlaces places);
+
+}  // namespace shell
