@@ -27,6 +27,13 @@ void setConnectionOptions(MYSQL* mysql) {
     mysql_options(mysql, MYSQL_OPT_WRITE_TIMEOUT, &readWriteTimeout);
 }
 
+// A result that has not been taken yet. The client library would refuse the next statement and
+// also drop that result, which leaves the connection out of step for good; refusing the statement
+// here keeps the result for getRecordSet() and the connection usable.
+bool resultPending(const MYSQL* mysql) {
+    return mysql->status != MYSQL_STATUS_READY;
+}
+
 std::string_view upToZeroByte(std::string_view statement) {
     return statement.substr(0, statement.find('\0'));
 }
@@ -53,7 +60,7 @@ void disconnect(SessionHandle session) {
 
 bool execute(SessionHandle session, std::string_view statement) {
     MYSQL* mysql = connectionOf(session);
-    if (mysql == nullptr) return false;
+    if (mysql == nullptr || resultPending(mysql)) return false;
     const std::string_view sent = upToZeroByte(statement);
     return mysql_real_query(mysql, sent.data(), sent.size()) == 0;
 }
