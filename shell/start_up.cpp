@@ -2,7 +2,6 @@
 
 #include "catalogue/session.h"
 #include "shell/database_settings.h"
-#include "shell/program_state.h"
 #include "shell/skin_attachment.h"
 #include "shell/skin_block.h"
 #include "shell/skin_library_path.h"
@@ -11,12 +10,12 @@ namespace shell {
 
 namespace {
 
-void applySkin(const StartUpPlaces& places) {
+void applySkin(const StartUpPlaces& places, ProgramState& state) {
     const runtime::Text startingPath =
         places.runDirectory + "/" + runtime::Text(skinLibraryFileName);
-    programState().skinLibraryPath =
+    state.skinLibraryPath =
         resolveSkinLibraryPath(startingPath, places.runDirectory, places.systemLibraryFolder);
-    attachSkin(programState().skinLibraryPath, builtInSkinBlock(), nullptr, 0, 0, 0);
+    attachSkin(state.skinLibraryPath, builtInSkinBlock(), nullptr, 0, 0, 0);
 }
 
 catalogue::SessionHandle connectToCatalogue(const StartUpPlaces& places) {
@@ -33,18 +32,18 @@ StartUpPlaces programPlaces(const std::string& runDirectory) {
     return {runDirectory, std::string(systemLibraryFolder), folder + std::string(settingsFileName)};
 }
 
-void startUp(WindowFramework& windows, const StartUpPlaces& places) {
-    applySkin(places);
-    programState().setSession(connectToCatalogue(places));
-    catalogue::execute(programState().session(), "SET NAMES 'gbk'");
+void startUp(WindowFramework& windows, const StartUpPlaces& places, ProgramState& state) {
+    applySkin(places, state);
+    state.setSession(connectToCatalogue(places));
+    catalogue::execute(state.session(), "SET NAMES 'gbk'");
     windows.loadWindow(quotationWindowId);
     windows.closeWindowLater(startUpWindowId);
 }
 
-WindowHooks startUpWindowHooks(StartUpPlaces places) {
+WindowHooks startUpWindowHooks(StartUpPlaces places, ProgramState& state) {
     WindowHooks hooks;
-    hooks.created = [places = std::move(places)](WindowFramework& windows, QWidget&) {
-        startUp(windows, places);
+    hooks.created = [places = std::move(places), &state](WindowFramework& windows, QWidget&) {
+        startUp(windows, places, state);
     };
     return hooks;
 }

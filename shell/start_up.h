@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "shell/program_state.h"
 #include "shell/window_framework.h"
 
 namespace shell {
@@ -20,9 +21,10 @@ StartUpPlaces programPlaces(const std::string& runDirectory);
 
 // In this order: resolves and attaches the skin, connects to the catalogue (no connect without
 // settings) and keeps the session handle, sends "SET NAMES 'gbk'", loads the quotation window
-// and asks for the start-up window's own destruction.
-void startUp(WindowFramework& windows, const StartUpPlaces& places);
+// and asks for the start-up window's own destruction. The skin library path and the session
+// handle go into the state.
+void startUp(WindowFramework& windows, const StartUpPlaces& places, ProgramState& state);
 
-WindowHooks startUpWindowHooks(StartUpPlaces places);
+WindowHooks startUpWindowHooks(StartUpPlaces places, ProgramState& state = programState());
 
 }  // namespace shell

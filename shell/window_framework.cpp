@@ -94,7 +94,9 @@ QWidget& WindowFramework::window(WindowId id) {
 }
 
 QObject* WindowFramework::findControl(WindowId id, const QString& name) {
-    return window(id).findChild<QObject*>(name);
+    auto loaded = loaded_.find(id);
+    if (loaded == loaded_.end()) reportNotLoaded(id, controlIdOf(id, name));
+    return loaded->second.widget->findChild<QObject*>(name);
 }
 
 ControlId WindowFramework::controlIdOf(WindowId id, const QString& name) const {

@@ -1,0 +1,162 @@
+// Start-up in its order, against the test database server, with the stand-in skin library.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QUiLoader>
+#include <QWidget>
+#include <cstdlib>
+
+#include "catalogue/session.h"
+#include "shell/loaded_libraries.h"
+#include "shell/start_up.h"
+#include "tests/shell/skin_record.h"
+#include "tests/shell/temp_folder.h"
+#include "tests/support/test_database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shell::quotationWindowId;
+using shell::startUpWindowId;
+using shell::WindowFramework;
+using shelltest::readSkinRecord;
+using shelltest::TempFolder;
+
+// What the quotation window's creation handler finds when it runs.
+struct SeenAtQuotationWindow {
+    bool ran = false;
+    std::size_t skinCalls = 0;
+    int openSockets = 0;
+    catalogue::SessionHandle session = 0;
+    std::string connectionCharacterSet;
+    bool startUpWindowLoaded = false;
+};
+
+int countOpenSockets() {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code failed;
+        const auto target = fs::read_symlink(entry.path(), failed);
+        if (!failed && target.string().starts_with("socket:")) ++count;
+    }
+    return count;
+}
+
+std::string connectionCharacterSet(catalogue::SessionHandle session) {
+    if (!catalogue::execute(session, "SELECT @@character_set_connection")) return {};
+    catalogue::ScopedRecordSet result(catalogue::getRecordSet(session));
+    runtime::Text value;
+    catalogue::readField(result, 0, value);
+    return value;
+}
+
+class StartUp : public testing::Test {
+  protected:
+    StartUp()
+        : windows_(*shell::WindowDefinitions::read(shell::WindowDefinitions::builtInFolder()),
+                   loader_) {
+        places_ = {run_.path().string(), system_.path().string() + "/",
+                   (run_ / "peizhi.conf").string()};
+        setenv("PEIZHI_SKIN_RECORD", skinRecord().c_str(), 1);
+        windows_.setHooks(startUpWindowId, shell::startUpWindowHooks(places_, state_));
+        shell::WindowHooks quotation;
+        quotation.created = [this](WindowFramework& windows, QWidget&) {
+            seen_.ran = true;
+            seen_.skinCalls = readSkinRecord(skinRecord()).size();
+            seen_.openSockets = countOpenSockets();
+            seen_.session = state_.session();
+            seen_.connectionCharacterSet = connectionCharacterSet(state_.session());
+            seen_.startUpWindowLoaded = windows.isLoaded(startUpWindowId);
+        };
+        windows_.setHooks(quotationWindowId, quotation);
+    }
+    ~StartUp() override {
+        shell::loadedLibraries().unloadAll();
+        unsetenv("PEIZHI_SKIN_RECORD");
+    }
+
+    std::string skinRecord() const { return (record_ / "skin.txt").string(); }
+    void putSkinLibrary(const TempFolder& folder) {
+        fs::copy_file(PEIZHI_SKIN_STAND_IN, folder / "SkinH_EL.dll");
+    }
+    void writeSettings(const std::string& host) {
+        shelltest::writeFile(run_ / "peizhi.conf",
+                             "host=" + host + "\npassword=" + testsupport::shopPassword() + "\n");
+    }
+    void startAndDispatch() {
+        ASSERT_TRUE(windows_.loadWindow(startUpWindowId));
+        QCoreApplication::sendPostedEvents();
+    }
+
+    TempFolder run_;
+    TempFolder system_;
+    TempFolder record_;
+    shell::StartUpPlaces places_;
+    shell::ProgramState state_;
+    QUiLoader loader_;
+    WindowFramework windows_;
+    SeenAtQuotationWindow seen_;
+};
+
+TEST_F(StartUp, AttachesTheSkinThenConnectsThenLoadsTheQuotationWindow) {
+    putSkinLibrary(run_);
+    writeSettings(testsupport::testDatabaseHost());
+    startAndDispatch();
+
+    ASSERT_TRUE(seen_.ran);
+    EXPECT_TRUE(seen_.startUpWindowLoaded);
+    ASSERT_EQ(seen_.skinCalls, 1u);
+    EXPECT_NE(seen_.session, 0);
+    EXPECT_EQ(seen_.connectionCharacterSet, "gbk");
+    const auto skin = readSkinRecord(skinRecord()).front();
+    EXPECT_EQ(skin.at("from"), (run_ / "SkinH_EL.dll").string());
+    // The skin saw one socket fewer than the quotation window: the catalogue connection came
+    // after it.
+    EXPECT_LT(std::stoi(skin.at("sockets")), seen_.openSockets);
+
+    EXPECT_EQ(state_.skinLibraryPath, (run_ / "SkinH_EL.dll").string());
+    EXPECT_FALSE(windows_.isLoaded(startUpWindowId));
+    EXPECT_TRUE(windows_.isLoaded(quotationWindowId));
+}
+
+TEST_F(StartUp, TakesTheSkinFromTheSystemFolderWhenTheRunDirectoryHasNone) {
+    putSkinLibrary(system_);
+    startAndDispatch();
+    const auto calls = readSkinRecord(skinRecord());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].at("from"), (system_ / "SkinH_EL.dll").string());
+    EXPECT_EQ(state_.skinLibraryPath, (system_ / "SkinH_EL.dll").string());
+}
+
+TEST_F(StartUp, GoesOnWithoutSkinAndSessionWhenNeitherIsThere) {
+    startAndDispatch();  // no library anywhere, no settings file
+    ASSERT_TRUE(seen_.ran);
+    EXPECT_EQ(seen_.skinCalls, 0u);
+    EXPECT_EQ(seen_.session, 0);
+    EXPECT_EQ(state_.skinLibraryPath, (run_ / "SkinH_EL.dll").string());
+    EXPECT_TRUE(windows_.isLoaded(quotationWindowId));
+    EXPECT_FALSE(windows_.isLoaded(startUpWindowId));
+}
+
+TEST_F(StartUp, OpensTheQuotationWindowWithoutSessionWhenTheServerIsDown) {
+    writeSettings("127.0.0.99");  // nothing listens there
+    startAndDispatch();
+    ASSERT_TRUE(seen_.ran);
+    EXPECT_EQ(seen_.session, 0);
+    EXPECT_TRUE(windows_.isLoaded(quotationWindowId));
+}
+
+TEST(ProgramState, KeepsTheFirstSessionHandleAndReleasesItsTexts) {
+    shell::ProgramState state;
+    state.setSession(0);  // a failed connect is written as well
+    state.setSession(8);
+    EXPECT_EQ(state.session(), 0);
+    state.skinLibraryPath = "/run/SkinH_EL.dll";
+    state.currentPresetTable = "bgpzd";
+    state.currentPresetLabel = "x";
+    state.releaseTexts();
+    EXPECT_TRUE(state.skinLibraryPath.empty() && state.currentPresetTable.empty() &&
+                state.currentPresetLabel.empty());
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "tests/shell/xvfb_display.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace shelltest {
+
+XvfbDisplay::XvfbDisplay(int width, int height) {
+    int numberPipe[2];
+    if (pipe2(numberPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server_ = std::make_unique<ChildProcess>(
+        Launch{{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
+               {},
+               {},
+               numberPipe[1]});
+    close(numberPipe[1]);
+
+    std::string number;
+    pollfd ready{numberPipe[0], POLLIN, 0};
+    char digit;
+    while (poll(&ready, 1, 10'000) > 0 && read(numberPipe[0], &digit, 1) == 1 && digit != '\n')
+        number += digit;
+    close(numberPipe[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    name_ = ":" + number;
+}
+
+XvfbDisplay::~XvfbDisplay() {
+    if (server_ && server_->running()) {
+        kill(server_->pid(), SIGTERM);
+        server_->waitForExit(std::chrono::seconds(5));
+    }
+}
+
+}  // namespace shelltest

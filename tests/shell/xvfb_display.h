@@ -1,0 +1,26 @@
+// A virtual X display of its own (Xvfb on a display number that was free), for as long as the
+// object lives.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tests/shell/child_process.h"
+
+namespace shelltest {
+
+class XvfbDisplay {
+  public:
+    // Screen size width x height, 24 bits per pixel. Throws when Xvfb does not come up.
+    XvfbDisplay(int width, int height);
+    ~XvfbDisplay();
+
+    const std::string& name() const { return name_; }  // e.g. ":3"
+    std::string environmentEntry() const { return "DISPLAY=" + name_; }
+
+  private:
+    std::unique_ptr<ChildProcess> server_;
+    std::string name_;
+};
+
+}  // namespace shelltest
