@@ -1,8 +1,8 @@
 #include "shell/program.h"
 
 #include <QApplication>
-#include <QUiLoader>
 
+#include "quotation/control_loader.h"
 #include "shell/application_look.h"
 #include "shell/normal_shutdown.h"
 #include "shell/program_state.h"
@@ -31,7 +31,7 @@ int runProgram(int& argc, char** argv) {
     application.setQuitOnLastWindowClosed(false);
     applyApplicationLook(application);
 
-    QUiLoader loader;
+    quotation::ControlLoader loader;
     WindowFramework windows(readDefinitionsOrReport(), loader);
     NormalShutdown shutdown;
     shutdown.registerCleanup([] { programState().releaseTexts(); });

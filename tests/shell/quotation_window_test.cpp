@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QUiLoader>
 #include <QWidget>
 
+#include "quotation/control_loader.h"
 #include "shell/application_look.h"
 #include "shell/window_framework.h"
 #include "shell/window_properties.h"
@@ -21,7 +21,7 @@ class QuotationWindow : public testing::Test {
         : windows_(*shell::WindowDefinitions::read(shell::WindowDefinitions::builtInFolder()),
                    loader_) {}
 
-    QUiLoader loader_;
+    quotation::ControlLoader loader_;
     shell::WindowFramework windows_;
 };
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QUiLoader>
 #include <QWidget>
 #include <cstdlib>
 
 #include "catalogue/session.h"
+#include "quotation/control_loader.h"
 #include "shell/loaded_libraries.h"
 #include "shell/start_up.h"
 #include "tests/shell/skin_record.h"
@@ -93,7 +93,7 @@ class StartUp : public testing::Test {
     TempFolder record_;
     shell::StartUpPlaces places_;
     shell::ProgramState state_;
-    QUiLoader loader_;
+    quotation::ControlLoader loader_;
     WindowFramework windows_;
     SeenAtQuotationWindow seen_;
 };
