@@ -69,7 +69,7 @@ void SuperButton::paintEvent(QPaintEvent*) {
 void SuperButton::paintFrame(QPainter& painter, bool raised) const {
     const QColor light = palette().color(QPalette::Light);
     const QColor shadow = palette().color(QPalette::Dark);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     painter.setPen(raised ? light : shadow);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());

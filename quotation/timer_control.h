@@ -27,6 +27,7 @@ class TimerControl : public QWidget {
 
     bool isTicking() const { return m_timer.isActive(); }
     int effectiveInterval() const { return m_timer.interval(); }
+    int remainingTime() const { return m_timer.remainingTime(); }
 
   signals:
     void tick();
