@@ -46,7 +46,7 @@ TEST_F(ReconnectTest, KilledConnectionComesBackInGbk) {
 // A server of its own at another loopback address, restarted between two statements.
 class ServerRestartTest : public ::testing::Test {
   protected:
-    static constexpr char kHost[] = "127.0.0.3";
+    static constexpr char kHost[] = PEIZHI_TEST_DB_SPARE_HOST;
 
     void SetUp() override {
         ASSERT_EQ(testsupport::runDbServer("start", kHost), 0);
