@@ -67,6 +67,10 @@ struct ButtonCase {
     int result;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << "style " << c.style << ", " << c.click;
+}
+
 class MessageBoxButtons : public testing::TestWithParam<ButtonCase> {};
 
 TEST_P(MessageBoxButtons, TheButtonThatClosedItIsTheResult) {

@@ -13,6 +13,10 @@ struct SniffCase {
     PictureFormat expected;
 };
 
+void PrintTo(const SniffCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class PictureSniffing : public testing::TestWithParam<SniffCase> {};
 
 TEST_P(PictureSniffing, TheFirstEightBytesDecide) {
