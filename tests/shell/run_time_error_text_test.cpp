@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "shell/run_time_error.h"
 
 namespace {
@@ -14,6 +16,11 @@ struct ReportCase {
     RunTimeError error;
     std::u8string_view expected;
 };
+
+// Names the case in ctest's list instead of a dump of its bytes.
+void PrintTo(const ReportCase& reportCase, std::ostream* out) {
+    *out << reportCase.what;
+}
 
 ErrorPlace programPlace(int first, int second) {
     return {first, second, false, {}, {}};
