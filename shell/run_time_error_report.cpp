@@ -4,13 +4,13 @@
 
 #include <QMessageBox>
 
-#include "shell/gbk_qt.h"
+#include "quotation/gbk_text.h"
 #include "shell/loaded_libraries.h"
 
 namespace shell {
 
 QString runTimeErrorDisplayText(const RunTimeError& error) {
-    return fromGbk(runTimeErrorText(error)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return quotation::fromGbk(runTimeErrorText(error)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void reportRunTimeError(const RunTimeError& error) {

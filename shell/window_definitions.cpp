@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "shell/gbk_qt.h"
+#include "quotation/gbk_text.h"
 
 namespace shell {
 
@@ -38,8 +38,8 @@ ErrorPlace WindowDefinitions::placeOf(WindowId window, ControlId control) const 
     place.second = control;
     place.namesWindow = true;
     if (const WindowDefinition* definition = find(window)) {
-        place.windowName = toGbk(definition->name);
-        if (auto name = definition->nameOf(control)) place.controlName = toGbk(*name);
+        place.windowName = quotation::toGbk(definition->name);
+        if (auto name = definition->nameOf(control)) place.controlName = quotation::toGbk(*name);
     }
     return place;
 }
