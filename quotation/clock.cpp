@@ -1,0 +1,48 @@
+#include "quotation/clock.h"
+
+#include <array>
+#include <string_view>
+
+#include "quotation/transparent_label.h"
+
+namespace quotation {
+
+namespace {
+
+struct ClockField {
+    std::string_view label;
+    int (*value)(runtime::DateTime);
+    int width;  // 0: no padding
+};
+
+constexpr std::array<ClockField, 6> kFields = {{
+    {"标签时间年", runtime::year, 0},
+    {"标签时间月", runtime::month, 2},
+    {"标签时间日", runtime::day, 2},
+    {"标签时间时", runtime::hour, 2},
+    {"标签时间分", runtime::minute, 2},
+    {"标签时间秒", runtime::second, 2},
+}};
+
+runtime::Text fieldText(const ClockField& field, runtime::DateTime time) {
+    const runtime::Text digits = runtime::toText(field.value(time));
+    return field.width == 0 ? digits : padWithZeros(digits, field.width);
+}
+
+}  // namespace
+
+void updateClock(const WindowContext& window, const TimeSource& now) {
+    const runtime::DateTime time = now();
+    for (const ClockField& field : kFields) {
+        auto& label = window.control<TransparentLabel>(field.label);
+        const runtime::Text text = fieldText(field, time);
+        if (text != label.caption()) label.setCaption(text);
+    }
+}
+
+runtime::Text padWithZeros(const runtime::Text& text, int width) {
+    const int missing = width - runtime::textLength(text);
+    return runtime::repeatText(missing, "0") + text;
+}
+
+}  // namespace quotation
