@@ -1,0 +1,78 @@
+// The window opened on the demo catalogue: the office preset's first configuration, priced.
+#include <cstdlib>
+#include <filesystem>
+
+#include "quotation/picture_box.h"
+#include "quotation_window_fixture.h"
+#include "tests/support/test_database.h"
+
+namespace quotationtest {
+namespace {
+
+class DemoStartUp : public QuotationWindowTest {
+  protected:
+    void SetUp() override {
+        QuotationWindowTest::SetUp();
+        const auto sql = std::filesystem::temp_directory_path() / (database_ + "-demo.sql");
+        const std::string command = std::string(PEIZHI_SOURCE_DIR) +
+                                    "/catalogue/demo/make-catalogue '" + sql.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        testsupport::loadSqlFile(sql, database_);
+        std::filesystem::remove(sql);
+    }
+
+    std::vector<std::vector<std::string>> query(const std::string& sql) {
+        return testsupport::adminQuery(sql, database_);
+    }
+
+    // The first dj (and pf) of a name, as the administrator reads it.
+    std::vector<std::string> part(std::string_view table, const std::string& name,
+                                  const char* columns = "dj") {
+        const auto rows = query(std::string("SELECT ") + columns + " FROM " + std::string(table) +
+                                " WHERE mc = '" + name + "'");
+        return rows.empty() ? std::vector<std::string>{} : rows.front();
+    }
+};
+
+// A stored cell is priced by the part before "/" when "/鲁大师:" follows it.
+std::string pricedName(const std::string& cell) {
+    const std::size_t slash = cell.find('/');
+    if (slash != std::string::npos && cell.compare(slash, 11, "/鲁大师:") == 0)
+        return cell.substr(0, slash);
+    return cell;
+}
+
+TEST_F(DemoStartUp, ShowsTheOfficePresetsFirstRowPricedWithPictureAndTotal) {
+    const auto office = query("SELECT dh, cpu, srq, zb, nc, xk, xsq, yp, jx, dy, bz FROM bgpzd");
+    ASSERT_FALSE(office.empty());
+    const std::vector<std::string>& first = office.front();
+    openWindow();
+
+    EXPECT_EQ(caption("按钮办公"), "办公(" + std::to_string(office.size()) + ")");
+    EXPECT_EQ(caption("分组框配置单"), "办公配置" + first[0]);
+    EXPECT_EQ(caption("标签备注"), first[10]);
+    long total = 0;
+    for (std::size_t i = 0; i < catalogue::categories().size(); ++i) {
+        const catalogue::Category& category = catalogue::categories()[i];
+        const std::string& cell = first[i + 1];
+        std::string shown = cell;
+        std::string price;
+        if (category.table == catalogue::kGraphicsCardTable) {
+            const auto card = part(category.table, cell, "dj, pf");
+            if (!cell.empty()) shown = card.empty() ? "/鲁大师" : cell + "/鲁大师" + card[1];
+            price = card.empty() ? "" : card[0];
+        } else {
+            const auto found = part(category.table, pricedName(cell));
+            ASSERT_FALSE(found.empty()) << cell;
+            price = found[0];
+        }
+        EXPECT_EQ(content(category.editBox), shown) << category.table;
+        EXPECT_EQ(caption(category.priceLabel), price) << category.table;
+        total += std::atol(price.c_str());
+    }
+    EXPECT_EQ(caption("标签价格"), std::to_string(total));
+    EXPECT_TRUE(control<quotation::PictureBox>("图片框机箱图片").hasPicture());
+}
+
+}  // namespace
+}  // namespace quotationtest

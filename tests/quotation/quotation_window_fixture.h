@@ -1,0 +1,73 @@
+// The quotation window as the program builds it (built-in definition, event bindings, creation
+// handler), on a database of the test's own on the test server, read through the shop's
+// account. The test fills the catalogue as the administrator, opens the window and works it with
+// QTest mouse input.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "catalogue/schema.h"
+#include "quotation/combo_box.h"
+#include "quotation/control_loader.h"
+#include "runtime/datetime.h"
+#include "shell/program_state.h"
+#include "shell/window_framework.h"
+
+namespace quotationtest {
+
+// Texts of the window as UTF-8, so that expectations read as the window shows them.
+std::string utf8(std::string_view gbk);
+
+// A SQL hex literal of the bytes, e.g. X'89504E47'.
+std::string hexLiteral(const runtime::ByteSet& bytes);
+
+class QuotationWindowTest : public testing::Test {
+  protected:
+    QuotationWindowTest();
+    ~QuotationWindowTest() override;
+
+    // A database of the test's own holding the nine category tables and the four preset
+    // tables, all empty: category tables (mc, dj), xk with pf, jx with tp; preset tables
+    // (dh, cpu .. dy, bz).
+    void SetUp() override;
+    void TearDown() override;
+
+    void fill(std::string_view sql);
+
+    // Connects as the shop and loads the window: its creation handler loads the presets.
+    void openWindow();
+
+    template <class Kind = QWidget>
+    Kind& control(std::string_view name) {
+        return windows_.control<Kind>(shell::quotationWindowId,
+                                      QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
+
+    // What a control shows, in UTF-8: an edit box's content, a label's or button's caption.
+    std::string content(std::string_view editBox);
+    std::string caption(std::string_view control);
+
+    void click(std::string_view button);
+    // Clicks the entry of the combo box's open list and waits for the pick to be handled.
+    void pickEntry(std::string_view comboBox, int row);
+    // Opens the row's list with its category button and picks the part of that (UTF-8) name.
+    void pickPart(const catalogue::Category& row, std::string_view name);
+
+    // The list entries of a combo box (UTF-8) and their item values.
+    std::vector<std::pair<std::string, int>> entries(std::string_view comboBox);
+
+    const catalogue::Category& row(std::string_view table);
+
+    // The time the window's clock reads.
+    runtime::DateTime clockTime{};
+
+    std::string database_;
+    shell::ProgramState state_;
+    quotation::ControlLoader loader_;
+    shell::WindowFramework windows_;
+};
+
+}  // namespace quotationtest
