@@ -12,6 +12,10 @@ HandleTable<RecordSet>& recordSets() {
     return table;
 }
 
+std::size_t liveRecordSetCount() {
+    return recordSets().size();
+}
+
 MYSQL* connectionOf(SessionHandle session) {
     const Connection* connection = connections().find(session);
     return connection == nullptr ? nullptr : connection->mysql;

@@ -9,6 +9,7 @@
 // their listings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,6 +78,9 @@ bool goToRecord(RecordSetHandle recordSet, std::int64_t position);
 
 // Frees the record set; its handle is then no record set.
 void releaseRecordSet(RecordSetHandle recordSet);
+
+// How many record sets are taken and not yet released.
+std::size_t liveRecordSetCount();
 
 // A field of the record set: by name (the column name as the server reports it, exact bytes,
 // first match), by 0-based index, or by an index given as a double (truncated toward zero).

@@ -1,0 +1,103 @@
+#include "tests/support/delaying_proxy.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace testsupport {
+namespace {
+
+bool writeAll(int socket, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = send(socket, bytes, size, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+DelayingProxy::DelayingProxy(const Endpoint& listen, Endpoint target,
+                             std::chrono::milliseconds delay)
+    : target_(std::move(target)),
+      listener_(listenOn(listen)),
+      delay_(delay),
+      acceptor_([this] { acceptLoop(); }) {}
+
+DelayingProxy::~DelayingProxy() {
+    {
+        const std::lock_guard lock(delayMutex_);
+        stopping_ = true;
+    }
+    delayChanged_.notify_all();
+    wakeUp(listener_);
+    acceptor_.join();
+    close(listener_);
+    for (Link& link : links_) {
+        wakeUp(link.client);
+        wakeUp(link.server);
+        link.towardsServer.join();
+        link.towardsClient.join();
+        close(link.client);
+        close(link.server);
+    }
+}
+
+void DelayingProxy::acceptLoop() {
+    while (!stopping_) {
+        const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) continue;  // woken up to stop, or an aborted handshake
+        ++accepted_;
+        const int server = connectTo(target_);
+        if (server < 0) {
+            close(client);  // the client sees the server refuse
+            continue;
+        }
+        const std::lock_guard lock(linksMutex_);
+        Link& link = links_.emplace_back(Link{client, server, {}, {}});
+        link.towardsServer =
+            std::thread([this, client, server] { forward(client, server, false); });
+        link.towardsClient = std::thread([this, client, server] { forward(server, client, true); });
+    }
+}
+
+// One direction of a link, chunk by chunk, until either side closes; then the other side is told
+// that no more will come.
+void DelayingProxy::forward(int from, int to, bool towardsClient) {
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        const ssize_t got = recv(from, chunk.data(), chunk.size(), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0 || stopping_) break;
+        holdBack(std::chrono::steady_clock::now());
+        if (stopping_ || !writeAll(to, chunk.data(), static_cast<std::size_t>(got))) break;
+        if (towardsClient) fromServer_ += static_cast<std::size_t>(got);
+    }
+    shutdown(to, SHUT_WR);
+    shutdown(from, SHUT_RD);
+}
+
+void DelayingProxy::setDelay(std::chrono::milliseconds delay) {
+    {
+        const std::lock_guard lock(delayMutex_);
+        delay_ = delay;
+    }
+    delayChanged_.notify_all();
+}
+
+// Until the delay after the arrival has passed, or the proxy stops.
+void DelayingProxy::holdBack(std::chrono::steady_clock::time_point arrival) {
+    std::unique_lock lock(delayMutex_);
+    while (!stopping_) {
+        const auto due = arrival + delay_;
+        if (std::chrono::steady_clock::now() >= due) return;
+        delayChanged_.wait_until(lock, due);
+    }
+}
+
+}  // namespace testsupport
