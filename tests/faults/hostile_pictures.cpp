@@ -19,6 +19,10 @@ QImage gradient(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    // The writers store the resolution, which otherwise follows the screen of a GUI application:
+    // the same bytes in every process.
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
     return image;
 }
 
