@@ -3,8 +3,8 @@
 // either direction, for the delay before passing it on. The bytes go through as they are;
 // nothing is answered in the server's place.
 //
-//   testsupport::DelayingProxy proxy({"127.0.0.5", 3306}, {"127.0.0.2", 3306}, 50ms);
-//   catalogue::connect("127.0.0.5", ...);   // every round trip now takes 100 ms longer
+//   testsupport::DelayingProxy proxy({"127.0.7.3", 3306}, {"127.0.0.2", 3306}, 50ms);
+//   catalogue::connect("127.0.7.3", ...);   // every round trip now takes 100 ms longer
 //
 // The proxy works in threads of its own from construction until destruction, which closes every
 // forwarded connection.

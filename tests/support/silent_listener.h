@@ -1,8 +1,8 @@
 // A server that has stopped answering: a listening socket that accepts connections and never
 // sends a byte. The connections it accepted stay open until it is destroyed.
 //
-//   testsupport::SilentListener silent({"127.0.0.6", 3306});
-//   catalogue::connect("127.0.0.6", ...);   // gives up after the connect time-out
+//   testsupport::SilentListener silent({"127.0.7.4", 3306});
+//   catalogue::connect("127.0.7.4", ...);   // gives up after the connect time-out
 #pragma once
 
 #include <atomic>

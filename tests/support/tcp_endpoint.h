@@ -6,7 +6,7 @@
 namespace testsupport {
 
 struct Endpoint {
-    std::string address;  // IPv4, e.g. "127.0.0.5"
+    std::string address;  // IPv4, e.g. "127.0.7.3"
     int port = 0;
 };
 
