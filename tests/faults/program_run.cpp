@@ -1,0 +1,59 @@
+#include "tests/faults/program_run.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/support/test_database.h"
+
+namespace faults {
+
+ProgramRun::ProgramRun(const shelltest::XvfbDisplay& display, std::optional<std::string> host)
+    : display_(display) {
+    std::filesystem::copy_file(PEIZHI_PROGRAM, run_ / "peizhi");
+    if (host)
+        shelltest::writeFile(run_ / "peizhi.conf",
+                             "host=" + *host + "\npassword=" + testsupport::shopPassword() + "\n");
+    started_ = std::chrono::steady_clock::now();
+    child_ = std::make_unique<shelltest::ChildProcess>(shelltest::Launch{
+        {(run_ / "peizhi").string()}, {display_.environmentEntry(), "QT_QPA_PLATFORM=xcb"}});
+}
+
+std::vector<std::string> ProgramRun::xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    const auto output = shelltest::runForOutput(arguments, {display_.environmentEntry()});
+    std::vector<std::string> lines;
+    std::istringstream text(output.value_or(""));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string ProgramRun::waitForWindow(std::chrono::milliseconds limit) {
+    std::string window;
+    shelltest::waitUntil(limit, [&] {
+        const auto found = xdotool({"search", "--onlyvisible", "--pid",
+                                    std::to_string(child_->pid()), "--name", "^配置清单$"});
+        if (!found.empty()) window = found.front();
+        return !window.empty() || !child_->running();
+    });
+    found_ = std::chrono::steady_clock::now();
+    return window;
+}
+
+std::vector<std::string> ProgramRun::visibleWindowTitles() {
+    std::vector<std::string> titles;
+    for (const std::string& window :
+         xdotool({"search", "--onlyvisible", "--pid", std::to_string(child_->pid()), "--class",
+                  "peizhi"})) {
+        const auto name = xdotool({"getwindowname", window});
+        titles.push_back(name.empty() ? std::string() : name.front());
+    }
+    return titles;
+}
+
+std::optional<int> ProgramRun::closeWithEscape(const std::string& window) {
+    xdotool({"windowfocus", "--sync", window});
+    xdotool({"key", "Escape"});
+    return child_->waitForExit(std::chrono::seconds(10));
+}
+
+}  // namespace faults
