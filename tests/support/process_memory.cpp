@@ -1,9 +1,23 @@
 #include "tests/support/process_memory.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PEIZHI_ASAN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PEIZHI_ASAN_ALLOCATOR 1
+#endif
+#endif
+
+#ifdef PEIZHI_ASAN_ALLOCATOR
+// From the sanitizer's allocator interface (whose header not every compiler ships).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace testsupport {
 
@@ -20,6 +34,15 @@ std::size_t peakResidentBytes() {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
     return 0;
+}
+
+std::size_t bytesInUse() {
+#ifdef PEIZHI_ASAN_ALLOCATOR
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
 }
 
 }  // namespace testsupport
