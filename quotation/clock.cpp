@@ -1,6 +1,9 @@
 #include "quotation/clock.h"
 
+#include <array>
 #include <string_view>
+
+#include "quotation/transparent_label.h"
 
 namespace quotation {
 
@@ -28,16 +31,12 @@ runtime::Text fieldText(const ClockField& field, runtime::DateTime time) {
 
 }  // namespace
 
-ClockStrip::ClockStrip(const WindowContext& window) {
-    for (std::size_t i = 0; i < kFields.size(); ++i)
-        labels_[i] = &window.control<TransparentLabel>(kFields[i].label);
-}
-
-void ClockStrip::updateClock(const TimeSource& now) const {
+void updateClock(const WindowContext& window, const TimeSource& now) {
     const runtime::DateTime time = now();
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const runtime::Text text = fieldText(kFields[i], time);
-        if (text != labels_[i]->caption()) labels_[i]->setCaption(text);
+    for (const ClockField& field : kFields) {
+        auto& label = window.control<TransparentLabel>(field.label);
+        const runtime::Text text = fieldText(field, time);
+        if (text != label.caption()) label.setCaption(text);
     }
 }
 

@@ -5,16 +5,21 @@
 
 namespace quotation {
 
-std::vector<runtime::Text> distinctTexts(const std::vector<runtime::Text>& texts) {
-    std::vector<runtime::Text> kept;
-    kept.reserve(texts.size());
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(texts.size());
-    for (const runtime::Text& text : texts) {
-        // The views point into `texts`, which is left untouched until the end.
-        if (seen.insert(text).second) kept.push_back(text);
+std::vector<runtime::Text> distinctTexts(std::vector<runtime::Text> texts) {
+    std::vector<bool> first(texts.size());
+    {
+        std::unordered_set<std::string_view> seen(texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) first[i] = seen.insert(texts[i]).second;
     }
-    return kept;
+    // The views are gone: the kept texts can move forward in place.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!first[i]) continue;
+        if (kept != i) texts[kept] = std::move(texts[i]);
+        ++kept;
+    }
+    texts.resize(kept);
+    return texts;
 }
 
 }  // namespace quotation

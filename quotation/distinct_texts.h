@@ -8,6 +8,6 @@
 namespace quotation {
 
 // Byte-for-byte comparison: texts that differ in letter case or trailing blanks are distinct.
-std::vector<runtime::Text> distinctTexts(const std::vector<runtime::Text>& texts);
+std::vector<runtime::Text> distinctTexts(std::vector<runtime::Text> texts);
 
 }  // namespace quotation

@@ -1,8 +1,15 @@
 // WindowContext: what every handler of the quotation window works on: its controls, found by
 // name in the loaded window, and the program-wide state (the session, the current preset).
+//
+// The controls are indexed by name once, when the context is made for a loaded window: finding a
+// control by name walks the whole window, and a browse step asks for some sixty of them.
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "catalogue/session.h"
@@ -13,12 +20,16 @@ namespace quotation {
 
 class WindowContext {
   public:
-    WindowContext(shell::WindowFramework& windows, shell::ProgramState& state)
-        : windows_(&windows), state_(&state) {}
+    // The quotation window must be loaded.
+    WindowContext(shell::WindowFramework& windows, shell::ProgramState& state);
 
     // The control of that name and kind; a missing one ends in the run-time error report.
     template <class Kind>
     Kind& control(std::string_view name) const {
+        const auto found = controls_->find(name);
+        if (found != controls_->end()) {
+            if (auto* control = qobject_cast<Kind*>(found->second)) return *control;
+        }
         return windows_->control<Kind>(shell::quotationWindowId,
                                        QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
@@ -27,8 +38,11 @@ class WindowContext {
     shell::ProgramState& state() const { return *state_; }
 
   private:
+    using ControlsByName = std::map<std::string, QObject*, std::less<>>;
+
     shell::WindowFramework* windows_;
     shell::ProgramState* state_;
+    std::shared_ptr<const ControlsByName> controls_;
 };
 
 }  // namespace quotation

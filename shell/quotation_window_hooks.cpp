@@ -1,7 +1,6 @@
 #include "shell/quotation_window_hooks.h"
 
 #include <QAbstractButton>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -45,15 +44,6 @@ Handler choosePreset(std::string_view table) {
     };
 }
 
-// The clock's labels are found on the first tick and kept for the window's lifetime.
-Handler updateClock(quotation::TimeSource now) {
-    return [now = std::move(now), strip = std::shared_ptr<const quotation::ClockStrip>()](
-               const WindowContext& window) mutable {
-        if (!strip) strip = std::make_shared<const quotation::ClockStrip>(window);
-        strip->updateClock(now);
-    };
-}
-
 // Connected in this order, so that a control with two bindings runs them in this order.
 std::vector<Binding> bindings(quotation::TimeSource now) {
     std::vector<Binding> table = {
@@ -62,7 +52,10 @@ std::vector<Binding> bindings(quotation::TimeSource now) {
         {"按钮游戏", Event::clicked, choosePreset("yxpzd")},
         {"按钮特价", Event::clicked, choosePreset("tjpzd")},
         {"横向滚动条", Event::positionChanged, quotation::browsePreset},
-        {"时钟1", Event::timerTick, updateClock(std::move(now))},
+        {"时钟1", Event::timerTick,
+         [now = std::move(now)](const WindowContext& window) {
+             quotation::updateClock(window, now);
+         }},
         {"按钮下单", Event::clicked, [](const WindowContext&) { quotation::showOrderMessage(); }},
     };
     for (const catalogue::Category& category : catalogue::categories()) {
