@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 #include "quotation/control_look.h"
 #include "quotation/drop_down_list.h"
@@ -44,21 +45,41 @@ void ComboBox::clearItems() {
 }
 
 int ComboBox::addItem(const runtime::Text& text, int value) {
+    return addItems({text}, value);
+}
+
+int ComboBox::addItems(const std::vector<runtime::Text>& texts, int firstValue) {
     const int before = count();
-    if (before >= maxCount()) return -1;
+    const int room = maxCount() - before;
+    if (texts.empty() || room <= 0) return -1;
+    QList<QStandardItem*> added;
+    added.reserve(qMin(qsizetype(texts.size()), qsizetype(room)));
+    for (const runtime::Text& text : texts) {
+        if (added.size() == room) break;
+        added.append(newEntry(text, firstValue + int(added.size())));
+    }
     const int selected = currentIndex();
     {
         // QComboBox selects the first entry put into an empty list; a list here starts
         // without a selection.
         const QSignalBlocker blocker(this);
-        QComboBox::addItem(fromGbk(text));
-        if (count() == before) return -1;
+        entries().invisibleRootItem()->appendRows(added);
         setCurrentIndex(selected);
     }
-    const int index = count() - 1;
-    setItemData(index, value, kValueRole);
-    setItemData(index, QByteArray(text.data(), qsizetype(text.size())), kBytesRole);
-    return index;
+    return count() - 1;
+}
+
+// An entry with its value and bytes set before it goes in: a change of an entry in the list is a
+// notification to its views, too slow for a list of 100k parts.
+QStandardItem* ComboBox::newEntry(const runtime::Text& text, int value) {
+    auto* entry = new QStandardItem(fromGbk(text));
+    entry->setData(value, kValueRole);
+    entry->setData(QByteArray(text.data(), qsizetype(text.size())), kBytesRole);
+    return entry;
+}
+
+QStandardItemModel& ComboBox::entries() const {
+    return *static_cast<QStandardItemModel*>(model());
 }
 
 int ComboBox::itemValue(int index) const {

@@ -12,8 +12,12 @@
 #include <QColor>
 #include <QComboBox>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/text.h"
+
+class QStandardItem;
+class QStandardItemModel;
 
 namespace quotation {
 
@@ -44,6 +48,9 @@ class ComboBox : public QComboBox {
     void clearItems();
     // The new entry's index, or -1 when the list cannot take another entry.
     int addItem(const runtime::Text& text, int value);
+    // The texts as entries with the values firstValue, firstValue + 1, ..., in one insertion
+    // (as many as the list can take); the last new entry's index, or -1 when none was added.
+    int addItems(const std::vector<runtime::Text>& texts, int firstValue);
     int itemCount() const { return count(); }
     int itemValue(int index) const;
 
@@ -70,6 +77,8 @@ class ComboBox : public QComboBox {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    QStandardItemModel& entries() const;
+    static QStandardItem* newEntry(const runtime::Text& text, int value);
     QRect dropDownGeometry() const;
     void takePick(int row);
     void postListItemSelected();

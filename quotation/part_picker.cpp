@@ -30,7 +30,7 @@ void fillPartList(const WindowContext& window, const CategoryRow& row) {
     if (names.empty()) return;
     row.comboBox.clearItems();
     row.comboBox.addItem({}, 0);
-    for (std::size_t j = 0; j < names.size(); ++j) row.comboBox.addItem(names[j], int(j) + 1);
+    row.comboBox.addItems(names, 1);
 }
 
 void showCategoryChoice(const WindowContext& window, const CategoryRow& row) {
