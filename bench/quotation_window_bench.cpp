@@ -1,0 +1,226 @@
+// The quotation window's handlers on the real window (offscreen) against the demo catalogue:
+//   BM_BrowseStep        one browse step (the preset row at a position, ten lookups, the
+//                        controls written), beside BM_BareBrowseStatements, the same statements
+//                        sent through the client library alone, in the same run, and
+//                        BM_CatalogueBrowseStatements, through the catalogue's reading sequences;
+//   BM_CategoryClick     a click on a category button until its list is open and laid out, on
+//                        a category table of 1k, 10k and 100k distinct names (cpu refills its
+//                        list as it drops down, dy fills it once).
+#include <benchmark/benchmark.h>
+#include <mysql.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogue/schema.h"
+#include "quotation/combo_box.h"
+#include "quotation/control_loader.h"
+#include "quotation/h_scroll_bar.h"
+#include "quotation/presets.h"
+#include "shell/program_state.h"
+#include "shell/quotation_window_hooks.h"
+#include "shell/window_framework.h"
+#include "tests/support/test_database.h"
+
+namespace {
+
+constexpr char kDatabase[] = "bench_quotation";
+constexpr char kPresetTable[] = "bgpzd";
+
+struct Window {
+    shell::ProgramState state;
+    quotation::ControlLoader loader;
+    shell::WindowFramework windows{
+        *shell::WindowDefinitions::read(shell::WindowDefinitions::builtInFolder()), loader};
+
+    quotation::WindowContext context() { return {windows, state}; }
+    template <class Kind = QWidget>
+    Kind& control(const char* name) {
+        return windows.control<Kind>(shell::quotationWindowId, QString::fromUtf8(name));
+    }
+};
+
+Window* window = nullptr;
+MYSQL* bare = nullptr;
+int presetRows = 0;
+
+void loadDemoCatalogue() {
+    testsupport::recreateDatabase(kDatabase);
+    const auto sql = std::filesystem::temp_directory_path() / "bench_quotation-demo.sql";
+    const std::string command =
+        std::string(PEIZHI_SOURCE_DIR) + "/catalogue/demo/make-catalogue '" + sql.string() + "'";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("make-catalogue failed");
+    testsupport::loadSqlFile(sql, kDatabase);
+    std::filesystem::remove(sql);
+    presetRows = std::stoi(testsupport::adminQuery(
+        std::string("SELECT COUNT(*) FROM ") + kPresetTable, kDatabase)[0][0]);
+}
+
+void BM_BrowseStep(benchmark::State& state) {
+    const quotation::WindowContext context = window->context();
+    quotation::choosePreset(context, quotation::presetOf(kPresetTable));
+    auto& scrollBar = window->control<quotation::HScrollBar>("横向滚动条");
+    int position = 0;
+    for (auto _ : state) {
+        scrollBar.setPosition(position);
+        quotation::browsePreset(context);
+        position = (position + 1) % presetRows;
+    }
+}
+
+// --- The same statements through the client library ----------------------------------------
+
+std::vector<std::string> fetchFirstRow(const std::string& statement, long long seek = 0) {
+    std::vector<std::string> fields;
+    if (mysql_real_query(bare, statement.data(), statement.size()) != 0) return fields;
+    MYSQL_RES* result = mysql_store_result(bare);
+    if (result == nullptr) return fields;
+    mysql_data_seek(result, static_cast<unsigned long long>(seek));
+    if (MYSQL_ROW row = mysql_fetch_row(result)) {
+        const unsigned long* lengths = mysql_fetch_lengths(result);
+        for (unsigned i = 0; i < mysql_num_fields(result); ++i)
+            fields.emplace_back(row[i] == nullptr ? "" : std::string(row[i], lengths[i]));
+    }
+    mysql_free_result(result);
+    return fields;
+}
+
+std::string byName(const char* fields, const std::string& table, const std::string& name) {
+    std::string escaped(name.size() * 2 + 1, '\0');
+    escaped.resize(mysql_real_escape_string(bare, escaped.data(), name.data(), name.size()));
+    return std::string("select ") + fields + " from " + table + " where mc='" + escaped +
+           "' order by mc ASC";
+}
+
+// The part before "/" when "/鲁大师:" follows it.
+std::string pricedName(const std::string& cell) {
+    static const std::string note = runtime::gbk(u8"/鲁大师:");
+    const std::size_t slash = cell.find('/');
+    return slash != std::string::npos && cell.compare(slash, note.size(), note) == 0
+               ? cell.substr(0, slash)
+               : cell;
+}
+
+void BM_BareBrowseStatements(benchmark::State& state) {
+    const std::string listing = std::string("SELECT * FROM ") + kPresetTable;
+    int position = 0;
+    for (auto _ : state) {
+        mysql_query(bare, "SET NAMES 'gbk'");
+        const std::vector<std::string> row = fetchFirstRow(listing, position);
+        // dh, cpu, srq, zb, nc, xk, xsq, yp, jx, dy, bz
+        if (!row[5].empty())
+            benchmark::DoNotOptimize(fetchFirstRow(byName("mc,pf,dj", "xk", row[5])));
+        for (std::size_t i = 0; i < catalogue::categories().size(); ++i) {
+            const std::string table(catalogue::categories()[i].table);
+            if (table == "xk") continue;
+            benchmark::DoNotOptimize(fetchFirstRow(byName("mc,dj", table, pricedName(row[i + 1]))));
+            if (table == "jx") benchmark::DoNotOptimize(fetchFirstRow(byName("tp", "jx", row[8])));
+        }
+        position = (position + 1) % presetRows;
+    }
+}
+
+// The same statements through the catalogue's reading sequences, without the window.
+void BM_CatalogueBrowseStatements(benchmark::State& state) {
+    const catalogue::SessionHandle session = window->state.session();
+    int position = 0;
+    for (auto _ : state) {
+        const catalogue::PresetReading reading =
+            catalogue::browsePresetRow(session, kPresetTable, position);
+        const auto& cells = reading.row->columns;  // cpu .. dy, bz
+        if (!cells[4].empty())
+            benchmark::DoNotOptimize(catalogue::lookUpGraphicsCard(session, cells[4]));
+        for (std::size_t i = 0; i < catalogue::categories().size(); ++i) {
+            const std::string_view table = catalogue::categories()[i].table;
+            if (table == "xk") continue;
+            benchmark::DoNotOptimize(
+                catalogue::lookUpPrice(session, table, "mc", pricedName(cells[i])));
+            if (table == "jx")
+                benchmark::DoNotOptimize(catalogue::lookUpCasePicture(session, cells[i]));
+        }
+        position = (position + 1) % presetRows;
+    }
+}
+
+// --- Category click --------------------------------------------------------------------------
+
+void fillCategory(const char* table, int rows) {
+    testsupport::runAdminSql(std::string("TRUNCATE TABLE ") + table + "; INSERT INTO " + table +
+                                 " (mc, dj) SELECT CONCAT('英特尔 酷睿 i5-', seq, 'F 盒装'), "
+                                 "CONCAT(seq % 4000, '.9') FROM seq_1_to_" +
+                                 std::to_string(rows),
+                             kDatabase);
+}
+
+void BM_CategoryClick(benchmark::State& state) {
+    const catalogue::Category& category = catalogue::categories()[std::size_t(state.range(1))];
+    const std::string table(category.table);
+    fillCategory(table.c_str(), int(state.range(0)));
+    auto& button = window->control(std::string(category.button).c_str());
+    auto& combo = window->control<quotation::ComboBox>(std::string(category.comboBox).c_str());
+    for (auto _ : state) {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QApplication::processEvents();  // the list lays itself out and paints
+        if (!combo.isListOpen() || combo.itemCount() != state.range(0) + 1)
+            state.SkipWithError("the list did not open with every name");
+        state.PauseTiming();
+        combo.hidePopup();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel(table);
+}
+
+BENCHMARK(BM_BrowseStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CatalogueBrowseStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareBrowseStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Second argument: the row, 0 cpu, 8 dy.
+BENCHMARK(BM_CategoryClick)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+    const std::string host = testsupport::testDatabaseHost();
+    try {
+        loadDemoCatalogue();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quotation_bench: %s (is the test server running on %s?)\n",
+                     error.what(), host.c_str());
+        return 1;
+    }
+    const std::string password = testsupport::shopPassword();
+    Window shown;
+    shown.state.setSession(
+        catalogue::connect(host, testsupport::kShopUser, password, kDatabase, testsupport::kPort));
+    catalogue::execute(shown.state.session(), catalogue::kSetNames);
+    bare = mysql_init(nullptr);
+    mysql_options(bare, MYSQL_SET_CHARSET_NAME, "gbk");
+    if (shown.state.session() == 0 ||
+        mysql_real_connect(bare, host.c_str(), testsupport::kShopUser, password.c_str(), kDatabase,
+                           testsupport::kPort, nullptr, 0) == nullptr) {
+        std::fprintf(stderr, "quotation_bench: cannot connect as %s to %s\n",
+                     testsupport::kShopUser, host.c_str());
+        return 1;
+    }
+    shown.windows.setHooks(shell::quotationWindowId, shell::quotationWindowHooks(shown.state));
+    shown.windows.loadWindow(shell::quotationWindowId);
+    QApplication::processEvents();
+    window = &shown;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    window = nullptr;
+    mysql_close(bare);
+    testsupport::dropDatabase(kDatabase);
+    return 0;
+}
