@@ -30,8 +30,11 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), m_list(new DropDownList
 ComboBox::~ComboBox() = default;
 
 runtime::Text ComboBox::text() const {
-    const int index = currentIndex();
-    if (index < 0) return {};
+    return itemBytes(currentIndex());
+}
+
+runtime::Text ComboBox::itemBytes(int index) const {
+    if (index < 0 || index >= count()) return {};
     const QVariant bytes = itemData(index, kBytesRole);
     if (!bytes.isValid()) return toGbk(itemText(index));  // an entry given as a QString
     const QByteArray b = bytes.toByteArray();
@@ -42,6 +45,11 @@ void ComboBox::setText(const runtime::Text&) {}
 
 void ComboBox::clearItems() {
     clear();
+}
+
+void ComboBox::clearSelection() {
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(-1);
 }
 
 int ComboBox::addItem(const runtime::Text& text, int value) {

@@ -53,6 +53,10 @@ class ComboBox : public QComboBox {
     int addItems(const std::vector<runtime::Text>& texts, int firstValue);
     int itemCount() const { return count(); }
     int itemValue(int index) const;
+    // The bytes of the entry at the index ("" when there is none).
+    runtime::Text itemBytes(int index) const;
+    // No entry selected, as after clearItems(); the entries stay.
+    void clearSelection();
 
     std::intptr_t sendMessage(unsigned message, std::intptr_t wParam, std::intptr_t lParam);
 

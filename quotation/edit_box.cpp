@@ -16,6 +16,7 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void EditBox::setContent(const runtime::Text& content) {
+    if (content == m_content) return;  // laying out the same text again shows nothing new
     m_content = content;
     setText(fromGbk(content));
     setCursorPosition(0);

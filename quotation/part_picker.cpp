@@ -22,12 +22,30 @@ void showComboBox(const CategoryRow& row) {
     row.editBox.hide();
 }
 
+// True when the list holds the empty entry and then exactly these names, valued 0, 1, 2, ...: the
+// list that a click has just filled is filled again as it drops down, with the same entries.
+bool holdsPartList(const ComboBox& comboBox, const std::vector<runtime::Text>& names) {
+    if (comboBox.itemCount() != int(names.size()) + 1) return false;
+    if (!comboBox.itemBytes(0).empty() || comboBox.itemValue(0) != 0) return false;
+    for (std::size_t j = 0; j < names.size(); ++j) {
+        const int index = int(j) + 1;
+        if (comboBox.itemValue(index) != index || comboBox.itemBytes(index) != names[j])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void fillPartList(const WindowContext& window, const CategoryRow& row) {
     const std::vector<runtime::Text> names =
         distinctTexts(catalogue::listColumn(window.session(), row.table(), row.key()));
     if (names.empty()) return;
+    if (holdsPartList(row.comboBox, names)) {
+        // Rebuilding a list of 100k parts takes longer than comparing it.
+        row.comboBox.clearSelection();
+        return;
+    }
     row.comboBox.clearItems();
     row.comboBox.addItem({}, 0);
     row.comboBox.addItems(names, 1);

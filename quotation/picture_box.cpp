@@ -17,11 +17,12 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
 PictureBox::~PictureBox() = default;
 
 void PictureBox::setPicture(const runtime::ByteSet& bytes) {
+    if (bytes == m_bytes) return;  // the picture shown already (an animation plays on)
     clearPicture();
     m_bytes = bytes;
     m_format = sniffPictureFormat(bytes);
     if (m_format == PictureFormat::Gif && startMovie()) return;
-    showStill(decodePicture(bytes, m_format));
+    showStill(m_recent.decoded(bytes, m_format));
 }
 
 void PictureBox::clearPicture() {

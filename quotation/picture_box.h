@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "quotation/picture_format.h"
+#include "quotation/recent_pictures.h"
 #include "runtime/text.h"
 
 class QBuffer;
@@ -44,6 +45,7 @@ class PictureBox : public QFrame {
     bool startMovie();
     void recompose();
 
+    RecentPictures m_recent;
     runtime::ByteSet m_bytes;
     PictureFormat m_format = PictureFormat::None;
     QImage m_decoded;

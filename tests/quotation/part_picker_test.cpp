@@ -36,6 +36,27 @@ TEST_F(PartPicker, AClickListsEachNameOnceAfterAnEmptyEntryAndLeavesTheListOpen)
     }
 }
 
+TEST_F(PartPicker, EveryClickListsTheTableAsItIsNowWithNothingSelected) {
+    for (const char* table : {"cpu", "xk"})
+        fill(std::string("INSERT INTO ") + table + " (mc, dj) VALUES ('A', '1'), ('B', '2')");
+    openWindow();
+    for (const char* table : {"cpu", "xk"}) {
+        const catalogue::Category& category = row(table);
+        auto& combo = control<quotation::ComboBox>(category.comboBox);
+        pickPart(category, "B");
+        click(category.button);  // the same names again
+        EXPECT_EQ(combo.currentIndex(), -1) << table;
+        combo.hidePopup();
+
+        fill(std::string("INSERT INTO ") + table + " (mc, dj) VALUES ('C', '3')");
+        click(category.button);
+        EXPECT_EQ(entries(category.comboBox), (Entries{{"", 0}, {"A", 1}, {"B", 2}, {"C", 3}}))
+            << table;
+        EXPECT_EQ(combo.currentIndex(), -1) << table;
+        combo.hidePopup();
+    }
+}
+
 TEST_F(PartPicker, AClickOnAnEmptyTableOpensNoListAndKeepsTheEditBox) {
     openWindow();
     click(row("srq").button);

@@ -50,6 +50,22 @@ TEST_F(PictureBoxTest, LosslessFormatsKeepEveryPixel) {
     }
 }
 
+TEST_F(PictureBoxTest, APictureShownAgainLooksAsItDidAtFirst) {
+    // More pictures than the box keeps decoded, shown in turn, twice, with a broken one between.
+    std::vector<std::pair<runtime::ByteSet, QImage>> first;
+    for (const auto& [name, bytes] : fixtures::onePictureOfEachFormat()) {
+        box.setPicture(bytes);
+        first.emplace_back(bytes, box.shownImage());
+    }
+    for (const auto& [bytes, image] : first) {
+        box.setPicture(runtime::ByteSet(bytes.begin(), bytes.begin() + 9));
+        box.setPicture(bytes);
+        box.setPicture(bytes);
+        EXPECT_EQ(box.shownImage().convertToFormat(QImage::Format_RGB32),
+                  image.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST_F(PictureBoxTest, EveryTruncationOfEveryFormatIsSafe) {
     for (const auto& [name, bytes] : fixtures::onePictureOfEachFormat()) {
         for (std::size_t size = 0; size < bytes.size(); ++size) {
