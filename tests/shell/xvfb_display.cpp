@@ -13,8 +13,10 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
     int numberPipe[2];
     if (pipe2(numberPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    // -noreset: without it the server resets whenever its last client leaves, and a program
+    // started in that moment cannot connect.
     server_ = std::make_unique<ChildProcess>(
-        Launch{{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
+        Launch{{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
                {},
                {},
                numberPipe[1]});
