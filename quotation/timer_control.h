@@ -16,7 +16,7 @@ class TimerControl : public QWidget {
     Q_PROPERTY(int period READ period WRITE setPeriod)
 
   public:
-    static constexpr int kShortestInterval = 20;
+    static constexpr int kShortestInterval = 50;
 
     explicit TimerControl(QWidget* parent = nullptr);
 
