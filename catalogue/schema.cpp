@@ -1,5 +1,8 @@
 #include "catalogue/schema.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace catalogue {
 
 using runtime::gbk;
@@ -27,6 +30,25 @@ const std::array<Preset, 4>& presets() {
         {"tjpzd", "按钮特价", gbk(u8"特价"), gbk(u8"特价配置")},
     }};
     return tables;
+}
+
+namespace {
+
+template <class Table>
+const auto& byTable(const Table& rows, std::string_view table) {
+    const auto found = std::ranges::find(rows, table, &Table::value_type::table);
+    if (found == rows.end()) std::abort();
+    return *found;
+}
+
+}  // namespace
+
+const Category& categoryOf(std::string_view table) {
+    return byTable(categories(), table);
+}
+
+const Preset& presetOf(std::string_view table) {
+    return byTable(presets(), table);
 }
 
 }  // namespace catalogue

@@ -54,6 +54,11 @@ struct Preset {
 // txpzd 图形, bgpzd 办公, yxpzd 游戏, tjpzd 特价.
 const std::array<Preset, 4>& presets();
 
+// The category or preset of one of the program's own table names; any other name is a fault of
+// the program and aborts it.
+const Category& categoryOf(std::string_view table);
+const Preset& presetOf(std::string_view table);
+
 // The columns of a preset row after dh, in the order they are read and shown.
 inline constexpr std::array<std::string_view, 10> kPresetColumns = {
     "cpu", "srq", "zb", "nc", "xk", "xsq", "yp", "jx", "dy", kRemarksColumn};

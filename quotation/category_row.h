@@ -27,7 +27,6 @@ struct CategoryRow {
 
 CategoryRow categoryRow(const WindowContext& window, const catalogue::Category& category);
 
-// The category of a table name (one of catalogue::categories()).
-const catalogue::Category& categoryOf(std::string_view table);
+using catalogue::categoryOf;
 
 }  // namespace quotation

@@ -1,8 +1,5 @@
 #include "quotation/presets.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "quotation/button.h"
 #include "quotation/category_row.h"
 #include "quotation/group_box.h"
@@ -89,13 +86,6 @@ void browsePreset(const WindowContext& window) {
     scrollBar.setMaximumBound(reading.count - 1);
     if (reading.count == 0 || !reading.row) return;
     showPresetRow(window, *reading.row);
-}
-
-const catalogue::Preset& presetOf(std::string_view table) {
-    const auto& all = catalogue::presets();
-    const auto found = std::ranges::find(all, table, &catalogue::Preset::table);
-    if (found == all.end()) std::abort();  // a table name of the program itself
-    return *found;
 }
 
 }  // namespace quotation

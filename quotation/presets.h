@@ -23,7 +23,6 @@ void loadPreset(const WindowContext& window);
 // there); the scroll bar's maximum becomes the row count - 1.
 void browsePreset(const WindowContext& window);
 
-// The preset of a preset table name (one of catalogue::presets()).
-const catalogue::Preset& presetOf(std::string_view table);
+using catalogue::presetOf;
 
 }  // namespace quotation
