@@ -16,11 +16,11 @@ constexpr int kIconMask = 0xF0;
 constexpr int kDefaultButtonMask = 0xF00;
 
 // A standard button, or (NoButton) one of the two buttons Qt has no standard for.
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton standard;
     const char* text = nullptr;
 };
-using Buttons = std::vector<ButtonSpec>;
+using Buttons = std::vector<ButtonChoice>;
 
 Buttons buttonsForStyle(int style) {
     using B = QMessageBox;
@@ -78,11 +78,11 @@ int resultFor(QMessageBox::StandardButton button) {
 
 void addButtons(QMessageBox& box, int style) {
     std::vector<QPushButton*> added;
-    for (const ButtonSpec& spec : buttonsForStyle(style)) {
+    for (const ButtonChoice& button : buttonsForStyle(style)) {
         added.push_back(
-            spec.standard != QMessageBox::NoButton
-                ? box.addButton(spec.standard)
-                : box.addButton(QString::fromLatin1(spec.text), QMessageBox::AcceptRole));
+            button.standard != QMessageBox::NoButton
+                ? box.addButton(button.standard)
+                : box.addButton(QString::fromLatin1(button.text), QMessageBox::AcceptRole));
     }
     const std::size_t defaultIndex = std::size_t((style & kDefaultButtonMask) >> 8);
     box.setDefaultButton(added[defaultIndex < added.size() ? defaultIndex : 0]);

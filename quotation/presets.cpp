@@ -21,13 +21,14 @@ constexpr int kClockPeriod = 1;  // milliseconds
 // The presets in the order the window loads them; the last one stays current.
 constexpr std::string_view kInitialOrder[] = {"txpzd", "tjpzd", "yxpzd", "bgpzd"};
 
+// A preset row's columns come in the order of the category rows, the remarks last.
 void showPresetRow(const WindowContext& window, const catalogue::PresetRow& row) {
+    static const runtime::Text configuration = runtime::gbk(u8"配置");
     for (std::size_t i = 0; i < catalogue::categories().size(); ++i)
-        window.control<EditBox>(categoryOf(catalogue::kPresetColumns[i]).editBox)
-            .setContent(row.columns[i]);
+        window.control<EditBox>(catalogue::categories()[i].editBox).setContent(row.columns[i]);
     window.control<Label>(kRemarksLabel).setCaption(row.columns.back());
     window.control<GroupBox>(kConfigurationGroup)
-        .setCaption(window.state().currentPresetLabel + runtime::gbk(u8"配置") + row.designation);
+        .setCaption(window.state().currentPresetLabel + configuration + row.designation);
     refreshQuotation(window);
 }
 
