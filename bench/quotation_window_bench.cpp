@@ -18,14 +18,15 @@
 #include <vector>
 
 #include "catalogue/schema.h"
-#include "quotation/combo_box.h"
-#include "quotation/control_loader.h"
-#include "quotation/h_scroll_bar.h"
+#include "controls/combo_box.h"
+#include "controls/control_loader.h"
+#include "controls/h_scroll_bar.h"
+#include "quotation/categories.h"
 #include "quotation/presets.h"
+#include "quotation/quotation_window_hooks.h"
 #include "shell/program_state.h"
-#include "shell/quotation_window_hooks.h"
-#include "shell/window_framework.h"
 #include "tests/support/test_database.h"
+#include "windows/window_framework.h"
 
 namespace {
 
@@ -34,14 +35,14 @@ constexpr char kPresetTable[] = "bgpzd";
 
 struct Window {
     shell::ProgramState state;
-    quotation::ControlLoader loader;
-    shell::WindowFramework windows{
-        *shell::WindowDefinitions::read(shell::WindowDefinitions::builtInFolder()), loader};
+    controls::ControlLoader loader;
+    windows::WindowFramework windows{
+        *windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()), loader};
 
     quotation::WindowContext context() { return {windows, state}; }
     template <class Kind = QWidget>
     Kind& control(const char* name) {
-        return windows.control<Kind>(shell::quotationWindowId, QString::fromUtf8(name));
+        return windows.control<Kind>(windows::quotationWindowId, QString::fromUtf8(name));
     }
 };
 
@@ -64,7 +65,7 @@ void loadDemoCatalogue() {
 void BM_BrowseStep(benchmark::State& state) {
     const quotation::WindowContext context = window->context();
     quotation::choosePreset(context, quotation::presetOf(kPresetTable));
-    auto& scrollBar = window->control<quotation::HScrollBar>("横向滚动条");
+    auto& scrollBar = window->control<controls::HScrollBar>("横向滚动条");
     int position = 0;
     for (auto _ : state) {
         scrollBar.setPosition(position);
@@ -115,8 +116,8 @@ void BM_BareBrowseStatements(benchmark::State& state) {
         // dh, cpu, srq, zb, nc, xk, xsq, yp, jx, dy, bz
         if (!row[5].empty())
             benchmark::DoNotOptimize(fetchFirstRow(byName("mc,pf,dj", "xk", row[5])));
-        for (std::size_t i = 0; i < catalogue::categories().size(); ++i) {
-            const std::string table(catalogue::categories()[i].table);
+        for (std::size_t i = 0; i < quotation::categories().size(); ++i) {
+            const std::string table(quotation::categories()[i].table);
             if (table == "xk") continue;
             benchmark::DoNotOptimize(fetchFirstRow(byName("mc,dj", table, pricedName(row[i + 1]))));
             if (table == "jx") benchmark::DoNotOptimize(fetchFirstRow(byName("tp", "jx", row[8])));
@@ -135,8 +136,8 @@ void BM_CatalogueBrowseStatements(benchmark::State& state) {
         const auto& cells = reading.row->columns;  // cpu .. dy, bz
         if (!cells[4].empty())
             benchmark::DoNotOptimize(catalogue::lookUpGraphicsCard(session, cells[4]));
-        for (std::size_t i = 0; i < catalogue::categories().size(); ++i) {
-            const std::string_view table = catalogue::categories()[i].table;
+        for (std::size_t i = 0; i < quotation::categories().size(); ++i) {
+            const std::string_view table = quotation::categories()[i].table;
             if (table == "xk") continue;
             benchmark::DoNotOptimize(
                 catalogue::lookUpPrice(session, table, "mc", pricedName(cells[i])));
@@ -158,11 +159,11 @@ void fillCategory(const char* table, int rows) {
 }
 
 void BM_CategoryClick(benchmark::State& state) {
-    const catalogue::Category& category = catalogue::categories()[std::size_t(state.range(1))];
+    const quotation::Category& category = quotation::categories()[std::size_t(state.range(1))];
     const std::string table(category.table);
     fillCategory(table.c_str(), int(state.range(0)));
     auto& button = window->control(std::string(category.button).c_str());
-    auto& combo = window->control<quotation::ComboBox>(std::string(category.comboBox).c_str());
+    auto& combo = window->control<controls::ComboBox>(std::string(category.comboBox).c_str());
     for (auto _ : state) {
         QTest::mouseClick(&button, Qt::LeftButton);
         QApplication::processEvents();  // the list lays itself out and paints
@@ -213,8 +214,9 @@ int main(int argc, char** argv) {
                      testsupport::kShopUser, host.c_str());
         return 1;
     }
-    shown.windows.setHooks(shell::quotationWindowId, shell::quotationWindowHooks(shown.state));
-    shown.windows.loadWindow(shell::quotationWindowId);
+    shown.windows.setHooks(windows::quotationWindowId,
+                           quotation::quotationWindowHooks(shown.state));
+    shown.windows.loadWindow(windows::quotationWindowId);
     QApplication::processEvents();
     window = &shown;
     benchmark::RunSpecifiedBenchmarks();

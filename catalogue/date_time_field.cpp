@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "catalogue/leading_number.h"
+#include "runtime/leading_number.h"
 
 namespace catalogue {
 namespace {
@@ -49,7 +49,7 @@ std::optional<runtime::DateTime> dateTimeFromField(std::string_view text, Column
 
     const std::array<std::string_view, 6> pieces = splitDateTime(*normalised);
     std::array<int, 6> fields{};
-    for (std::size_t i = 0; i < pieces.size(); ++i) fields[i] = leadingInt(pieces[i]);
+    for (std::size_t i = 0; i < pieces.size(); ++i) fields[i] = runtime::leadingInt(pieces[i]);
     const std::optional<runtime::DateTime> value =
         runtime::makeDateTime(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
     return value.value_or(runtime::DateTime{runtime::kMinDateTime});

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "catalogue/date_time_field.h"
-#include "catalogue/leading_number.h"
+#include "runtime/leading_number.h"
 
 namespace catalogue {
 namespace {
@@ -33,27 +33,27 @@ void convertField(const FieldValue& field, bool& variable) {
 }
 
 void convertField(const FieldValue& field, std::uint8_t& variable) {
-    variable = field.isNull() ? 0 : static_cast<std::uint8_t>(leadingInt(textOf(field)));
+    variable = field.isNull() ? 0 : static_cast<std::uint8_t>(runtime::leadingInt(textOf(field)));
 }
 
 void convertField(const FieldValue& field, short& variable) {
-    variable = field.isNull() ? 0 : static_cast<short>(leadingInt(textOf(field)));
+    variable = field.isNull() ? 0 : static_cast<short>(runtime::leadingInt(textOf(field)));
 }
 
 void convertField(const FieldValue& field, int& variable) {
-    variable = field.isNull() ? 0 : leadingInt(textOf(field));
+    variable = field.isNull() ? 0 : runtime::leadingInt(textOf(field));
 }
 
 void convertField(const FieldValue& field, std::int64_t& variable) {
-    variable = field.isNull() ? 0 : leadingInteger(textOf(field));
+    variable = field.isNull() ? 0 : runtime::leadingInteger(textOf(field));
 }
 
 void convertField(const FieldValue& field, float& variable) {
-    variable = field.isNull() ? 0.0f : static_cast<float>(leadingNumber(textOf(field)));
+    variable = field.isNull() ? 0.0f : static_cast<float>(runtime::leadingNumber(textOf(field)));
 }
 
 void convertField(const FieldValue& field, double& variable) {
-    variable = field.isNull() ? 0.0 : leadingNumber(textOf(field));
+    variable = field.isNull() ? 0.0 : runtime::leadingNumber(textOf(field));
 }
 
 void convertField(const FieldValue& field, runtime::DateTime& variable) {

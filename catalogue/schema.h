@@ -1,9 +1,5 @@
-// The catalogue in one place: the nine category tables with the controls of their rows, the four
-// preset tables, the column names, and every statement the program sends, as the reading
-// sequences that the window's handlers call.
-//
-// Texts shown by the program (captions, labels) are GBK. Control object names are UTF-8, as the
-// window definitions give them.
+// The catalogue in one place: the nine category tables, the four preset tables, the column names,
+// and every statement the program sends, as the reading sequences that the quotation calls.
 #pragma once
 
 #include <array>
@@ -32,32 +28,14 @@ inline constexpr std::string_view kCaseTable = "jx";
 inline constexpr std::string_view kSetNames = "SET NAMES 'gbk'";
 inline constexpr std::string_view kSelectAllFrom = "SELECT * FROM ";
 
-struct Category {
-    std::string_view table;  // also the category's column in the preset tables
-    Text caption;            // of the category button after a refresh (GBK)
-    std::string_view button;
-    std::string_view comboBox;
-    std::string_view editBox;
-    std::string_view priceLabel;
-};
+// cpu, srq, zb, nc, xk, xsq, yp, jx, dy: the category tables, each also a column of the preset
+// tables, in the order the preset tables hold them.
+inline constexpr std::array<std::string_view, 9> kCategoryTables = {"cpu", "srq", "zb", "nc", "xk",
+                                                                    "xsq", "yp",  "jx", "dy"};
 
-// cpu, srq, zb, nc, xk, xsq, yp, jx, dy: the rows of the window from top to bottom.
-const std::array<Category, 9>& categories();
-
-struct Preset {
-    std::string_view table;
-    std::string_view button;
-    Text label;    // kept while the preset is current (GBK)
-    Text caption;  // of the group box when the preset is chosen: label + "配置" (GBK)
-};
-
-// txpzd 图形, bgpzd 办公, yxpzd 游戏, tjpzd 特价.
-const std::array<Preset, 4>& presets();
-
-// The category or preset of one of the program's own table names; any other name is a fault of
-// the program and aborts it.
-const Category& categoryOf(std::string_view table);
-const Preset& presetOf(std::string_view table);
+// txpzd, bgpzd, yxpzd, tjpzd: the preset tables.
+inline constexpr std::array<std::string_view, 4> kPresetTables = {"txpzd", "bgpzd", "yxpzd",
+                                                                  "tjpzd"};
 
 // The columns of a preset row after dh, in the order they are read and shown.
 inline constexpr std::array<std::string_view, 10> kPresetColumns = {

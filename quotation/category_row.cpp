@@ -2,10 +2,11 @@
 
 namespace quotation {
 
-CategoryRow categoryRow(const WindowContext& window, const catalogue::Category& category) {
-    return {category, window.control<SuperButton>(category.button),
-            window.control<ComboBox>(category.comboBox), window.control<EditBox>(category.editBox),
-            window.control<TransparentLabel>(category.priceLabel)};
+CategoryRow categoryRow(const WindowContext& window, const Category& category) {
+    return {category, window.control<controls::SuperButton>(category.button),
+            window.control<controls::ComboBox>(category.comboBox),
+            window.control<controls::EditBox>(category.editBox),
+            window.control<controls::TransparentLabel>(category.priceLabel)};
 }
 
 }  // namespace quotation

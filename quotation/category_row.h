@@ -5,28 +5,27 @@
 #include <string_view>
 
 #include "catalogue/schema.h"
-#include "quotation/combo_box.h"
-#include "quotation/edit_box.h"
-#include "quotation/super_button.h"
-#include "quotation/transparent_label.h"
+#include "controls/combo_box.h"
+#include "controls/edit_box.h"
+#include "controls/super_button.h"
+#include "controls/transparent_label.h"
+#include "quotation/categories.h"
 #include "quotation/window_context.h"
 
 namespace quotation {
 
 struct CategoryRow {
-    const catalogue::Category& category;
-    SuperButton& button;
-    ComboBox& comboBox;
-    EditBox& editBox;
-    TransparentLabel& priceLabel;
+    const Category& category;
+    controls::SuperButton& button;
+    controls::ComboBox& comboBox;
+    controls::EditBox& editBox;
+    controls::TransparentLabel& priceLabel;
 
     std::string_view table() const { return category.table; }
     // The key column: the part's name.
     static constexpr std::string_view key() { return catalogue::kNameColumn; }
 };
 
-CategoryRow categoryRow(const WindowContext& window, const catalogue::Category& category);
-
-using catalogue::categoryOf;
+CategoryRow categoryRow(const WindowContext& window, const Category& category);
 
 }  // namespace quotation

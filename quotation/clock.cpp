@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "quotation/transparent_label.h"
+#include "controls/transparent_label.h"
 
 namespace quotation {
 
@@ -34,7 +34,7 @@ runtime::Text fieldText(const ClockField& field, runtime::DateTime time) {
 void updateClock(const WindowContext& window, const TimeSource& now) {
     const runtime::DateTime time = now();
     for (const ClockField& field : kFields) {
-        auto& label = window.control<TransparentLabel>(field.label);
+        auto& label = window.control<controls::TransparentLabel>(field.label);
         const runtime::Text text = fieldText(field, time);
         if (text != label.caption()) label.setCaption(text);
     }

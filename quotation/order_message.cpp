@@ -1,11 +1,11 @@
 #include "quotation/order_message.h"
 
-#include "quotation/message_box.h"
+#include "controls/message_box.h"
 
 namespace quotation {
 
 void showOrderMessage() {
-    messageBox(runtime::gbk(u8"等下个版本吧"), kOk);
+    controls::messageBox(runtime::gbk(u8"等下个版本吧"), controls::kOk);
 }
 
 }  // namespace quotation

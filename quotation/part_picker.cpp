@@ -1,9 +1,9 @@
 #include "quotation/part_picker.h"
 
 #include "catalogue/schema.h"
-#include "quotation/distinct_texts.h"
-#include "quotation/picture_box.h"
-#include "quotation/transparent_label.h"
+#include "controls/picture_box.h"
+#include "controls/transparent_label.h"
+#include "runtime/distinct_texts.h"
 
 namespace quotation {
 
@@ -24,7 +24,7 @@ void showComboBox(const CategoryRow& row) {
 
 // True when the list holds the empty entry and then exactly these names, valued 0, 1, 2, ...: the
 // list that a click has just filled is filled again as it drops down, with the same entries.
-bool holdsPartList(const ComboBox& comboBox, const std::vector<runtime::Text>& names) {
+bool holdsPartList(const controls::ComboBox& comboBox, const std::vector<runtime::Text>& names) {
     if (comboBox.itemCount() != int(names.size()) + 1) return false;
     if (!comboBox.itemBytes(0).empty() || comboBox.itemValue(0) != 0) return false;
     for (std::size_t j = 0; j < names.size(); ++j) {
@@ -39,7 +39,7 @@ bool holdsPartList(const ComboBox& comboBox, const std::vector<runtime::Text>& n
 
 void fillPartList(const WindowContext& window, const CategoryRow& row) {
     const std::vector<runtime::Text> names =
-        distinctTexts(catalogue::listColumn(window.session(), row.table(), row.key()));
+        runtime::distinctTexts(catalogue::listColumn(window.session(), row.table(), row.key()));
     if (names.empty()) return;
     if (holdsPartList(row.comboBox, names)) {
         // Rebuilding a list of 100k parts takes longer than comparing it.
@@ -55,7 +55,7 @@ void showCategoryChoice(const WindowContext& window, const CategoryRow& row) {
     fillPartList(window, row);
     if (row.comboBox.itemCount() != 0) {
         showComboBox(row);
-        row.comboBox.sendMessage(ComboBox::kShowDropDown, 1, 0);
+        row.comboBox.sendMessage(controls::ComboBox::kShowDropDown, 1, 0);
     } else {
         showEditBox(row);
     }
@@ -82,17 +82,17 @@ void selectPart(const WindowContext& window, const CategoryRow& row) {
 
 void showCasePicture(const WindowContext& window) {
     const auto& caseRow = categoryOf(catalogue::kCaseTable);
-    const runtime::Text& name = window.control<EditBox>(caseRow.editBox).content();
-    window.control<PictureBox>(kCasePictureBox)
+    const runtime::Text& name = window.control<controls::EditBox>(caseRow.editBox).content();
+    window.control<controls::PictureBox>(kCasePictureBox)
         .setPicture(catalogue::lookUpCasePicture(window.session(), name));
 }
 
 void updateTotalPrice(const WindowContext& window) {
     double total = 0.0;
-    for (const catalogue::Category& category : catalogue::categories())
-        total +=
-            runtime::toInteger(window.control<TransparentLabel>(category.priceLabel).caption());
-    window.control<TransparentLabel>(kTotalPriceLabel).setCaption(runtime::toText(total));
+    for (const Category& category : categories())
+        total += runtime::toInteger(
+            window.control<controls::TransparentLabel>(category.priceLabel).caption());
+    window.control<controls::TransparentLabel>(kTotalPriceLabel).setCaption(runtime::toText(total));
 }
 
 }  // namespace quotation

@@ -1,12 +1,12 @@
 #include "quotation/presets.h"
 
-#include "quotation/button.h"
+#include "controls/button.h"
+#include "controls/group_box.h"
+#include "controls/h_scroll_bar.h"
+#include "controls/label.h"
+#include "controls/timer_control.h"
 #include "quotation/category_row.h"
-#include "quotation/group_box.h"
-#include "quotation/h_scroll_bar.h"
-#include "quotation/label.h"
 #include "quotation/quotation_refresh.h"
-#include "quotation/timer_control.h"
 
 namespace quotation {
 
@@ -24,25 +24,25 @@ constexpr std::string_view kInitialOrder[] = {"txpzd", "tjpzd", "yxpzd", "bgpzd"
 // A preset row's columns come in the order of the category rows, the remarks last.
 void showPresetRow(const WindowContext& window, const catalogue::PresetRow& row) {
     static const runtime::Text configuration = runtime::gbk(u8"配置");
-    for (std::size_t i = 0; i < catalogue::categories().size(); ++i)
-        window.control<EditBox>(catalogue::categories()[i].editBox).setContent(row.columns[i]);
-    window.control<Label>(kRemarksLabel).setCaption(row.columns.back());
-    window.control<GroupBox>(kConfigurationGroup)
+    for (std::size_t i = 0; i < categories().size(); ++i)
+        window.control<controls::EditBox>(categories()[i].editBox).setContent(row.columns[i]);
+    window.control<controls::Label>(kRemarksLabel).setCaption(row.columns.back());
+    window.control<controls::GroupBox>(kConfigurationGroup)
         .setCaption(window.state().currentPresetLabel + configuration + row.designation);
     refreshQuotation(window);
 }
 
 void emptyPresetRow(const WindowContext& window) {
-    for (const catalogue::Category& category : catalogue::categories())
-        window.control<EditBox>(category.editBox).setContent({});
-    window.control<Label>(kRemarksLabel).setCaption({});
+    for (const Category& category : categories())
+        window.control<controls::EditBox>(category.editBox).setContent({});
+    window.control<controls::Label>(kRemarksLabel).setCaption({});
 }
 
 void showPresetCount(const WindowContext& window, std::int32_t count) {
-    const shell::ProgramState& state = window.state();
-    for (const catalogue::Preset& preset : catalogue::presets()) {
+    const QuotationState& state = window.state();
+    for (const Preset& preset : presets()) {
         if (preset.table != state.currentPresetTable) continue;
-        window.control<Button>(preset.button)
+        window.control<controls::Button>(preset.button)
             .setCaption(state.currentPresetLabel + "(" + runtime::toText(count) + ")");
     }
 }
@@ -50,25 +50,25 @@ void showPresetCount(const WindowContext& window, std::int32_t count) {
 }  // namespace
 
 void initialisePresets(const WindowContext& window) {
-    window.control<HScrollBar>(kScrollBar).setPosition(0);
-    window.control<TimerControl>(kClockTimer).setPeriod(kClockPeriod);
+    window.control<controls::HScrollBar>(kScrollBar).setPosition(0);
+    window.control<controls::TimerControl>(kClockTimer).setPeriod(kClockPeriod);
     for (std::string_view table : kInitialOrder) choosePreset(window, presetOf(table));
     loadPreset(window);
     refreshQuotation(window);
 }
 
-void choosePreset(const WindowContext& window, const catalogue::Preset& preset) {
-    shell::ProgramState& state = window.state();
+void choosePreset(const WindowContext& window, const Preset& preset) {
+    QuotationState& state = window.state();
     state.currentPresetTable = runtime::Text(preset.table);
     state.currentPresetLabel = preset.label;
-    window.control<GroupBox>(kConfigurationGroup).setCaption(preset.caption);
+    window.control<controls::GroupBox>(kConfigurationGroup).setCaption(preset.caption);
     loadPreset(window);
 }
 
 void loadPreset(const WindowContext& window) {
     const catalogue::PresetReading reading =
         catalogue::loadPresetRow(window.session(), window.state().currentPresetTable);
-    auto& scrollBar = window.control<HScrollBar>(kScrollBar);
+    auto& scrollBar = window.control<controls::HScrollBar>(kScrollBar);
     scrollBar.setMinimumBound(0);
     scrollBar.setMaximumBound(reading.count);
     scrollBar.setPosition(0);
@@ -81,7 +81,7 @@ void loadPreset(const WindowContext& window) {
 }
 
 void browsePreset(const WindowContext& window) {
-    auto& scrollBar = window.control<HScrollBar>(kScrollBar);
+    auto& scrollBar = window.control<controls::HScrollBar>(kScrollBar);
     const catalogue::PresetReading reading = catalogue::browsePresetRow(
         window.session(), window.state().currentPresetTable, scrollBar.position());
     scrollBar.setMaximumBound(reading.count - 1);

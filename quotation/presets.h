@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/schema.h"
+#include "quotation/categories.h"
 #include "quotation/window_context.h"
 
 namespace quotation {
@@ -12,7 +13,7 @@ namespace quotation {
 void initialisePresets(const WindowContext& window);
 
 // Makes the preset current and loads it.
-void choosePreset(const WindowContext& window, const catalogue::Preset& preset);
+void choosePreset(const WindowContext& window, const Preset& preset);
 
 // The current preset's first row; the scroll bar runs from 0 to the row count and the preset's
 // button shows label(count). An empty or unreadable table empties the nine edit boxes and the
@@ -22,7 +23,5 @@ void loadPreset(const WindowContext& window);
 // The current preset's row at the scroll bar's position (the first row when there is none
 // there); the scroll bar's maximum becomes the row count - 1.
 void browsePreset(const WindowContext& window);
-
-using catalogue::presetOf;
 
 }  // namespace quotation

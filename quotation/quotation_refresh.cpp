@@ -2,7 +2,7 @@
 
 #include "catalogue/schema.h"
 #include "quotation/part_picker.h"
-#include "quotation/text_between.h"
+#include "runtime/text_between.h"
 
 namespace quotation {
 
@@ -30,18 +30,18 @@ runtime::Text graphicsCardName(const runtime::Text& content) {
 
 // The name a preset cell is priced by.
 runtime::Text pricedName(const runtime::Text& content) {
-    if (textBetween(content, "/", ":", 0, false) == benchmarkNote())
-        return textBefore(content, "/", 0, false);
+    if (runtime::textBetween(content, "/", ":", 0, false) == benchmarkNote())
+        return runtime::textBefore(content, "/", 0, false);
     return content;
 }
 
 }  // namespace
 
 void refreshQuotation(const WindowContext& window) {
-    for (const catalogue::Category& category : catalogue::categories())
-        window.control<SuperButton>(category.button).setCaption(category.caption);
+    for (const Category& category : categories())
+        window.control<controls::SuperButton>(category.button).setCaption(category.caption);
     refreshGraphicsCard(window);
-    for (const catalogue::Category& category : catalogue::categories()) {
+    for (const Category& category : categories()) {
         if (category.table == catalogue::kGraphicsCardTable) continue;
         priceOfOneCategory(window, categoryRow(window, category));
         // The case picture comes right after the case's price, before the power supply's.

@@ -25,10 +25,10 @@ std::map<std::string, QObject*, std::less<>> indexByName(const QObject& window) 
 
 }  // namespace
 
-WindowContext::WindowContext(shell::WindowFramework& windows, shell::ProgramState& state)
+WindowContext::WindowContext(windows::WindowFramework& windows, QuotationState& state)
     : windows_(&windows),
       state_(&state),
       controls_(std::make_shared<const ControlsByName>(
-          indexByName(windows.window(shell::quotationWindowId)))) {}
+          indexByName(windows.window(windows::quotationWindowId)))) {}
 
 }  // namespace quotation

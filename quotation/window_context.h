@@ -13,15 +13,15 @@
 #include <string_view>
 
 #include "catalogue/session.h"
-#include "shell/program_state.h"
-#include "shell/window_framework.h"
+#include "quotation/quotation_state.h"
+#include "windows/window_framework.h"
 
 namespace quotation {
 
 class WindowContext {
   public:
     // The quotation window must be loaded.
-    WindowContext(shell::WindowFramework& windows, shell::ProgramState& state);
+    WindowContext(windows::WindowFramework& windows, QuotationState& state);
 
     // The control of that name and kind; a missing one ends in the run-time error report.
     template <class Kind>
@@ -30,18 +30,18 @@ class WindowContext {
         if (found != controls_->end()) {
             if (auto* control = qobject_cast<Kind*>(found->second)) return *control;
         }
-        return windows_->control<Kind>(shell::quotationWindowId,
+        return windows_->control<Kind>(windows::quotationWindowId,
                                        QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
 
     catalogue::SessionHandle session() const { return state_->session(); }
-    shell::ProgramState& state() const { return *state_; }
+    QuotationState& state() const { return *state_; }
 
   private:
     using ControlsByName = std::map<std::string, QObject*, std::less<>>;
 
-    shell::WindowFramework* windows_;
-    shell::ProgramState* state_;
+    windows::WindowFramework* windows_;
+    QuotationState* state_;
     std::shared_ptr<const ControlsByName> controls_;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "runtime/leading_number.h"
 #include "runtime/text.h"
 
 namespace runtime {
@@ -50,27 +51,6 @@ Text normaliseFullWidth(std::string_view text) {
     return result;
 }
 
-bool isSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The leading decimal integer, built in 32 bits: digits beyond the range wrap around.
-int leadingInteger(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::uint32_t value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
-    }
-    if (negative) value = 0u - value;
-    return static_cast<int>(value);
-}
-
 // glibc writes at least two exponent digits; the program's texts have at least three.
 Text widenExponent(Text number) {
     std::size_t e = number.find('e');
@@ -83,7 +63,7 @@ Text widenExponent(Text number) {
 }  // namespace
 
 int toInteger(std::string_view text) {
-    return leadingInteger(normaliseFullWidth(text));
+    return leadingIntWrapped(normaliseFullWidth(text));
 }
 
 Text toText(int value) {

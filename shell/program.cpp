@@ -2,24 +2,25 @@
 
 #include <QApplication>
 
-#include "quotation/control_loader.h"
+#include "controls/control_loader.h"
+#include "quotation/quotation_window_hooks.h"
 #include "shell/application_look.h"
 #include "shell/normal_shutdown.h"
 #include "shell/program_state.h"
-#include "shell/quotation_window_hooks.h"
 #include "shell/run_directory.h"
-#include "shell/run_time_error_report.h"
 #include "shell/start_up.h"
-#include "shell/window_framework.h"
+#include "windows/run_time_error_report.h"
+#include "windows/window_framework.h"
 
 namespace shell {
 
 namespace {
 
-WindowDefinitions readDefinitionsOrReport() {
-    auto definitions = WindowDefinitions::read(WindowDefinitions::builtInFolder());
+windows::WindowDefinitions readDefinitionsOrReport() {
+    auto definitions =
+        windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder());
     if (!definitions)
-        reportRunTimeError({std::nullopt, runtime::gbk(u8"载入窗口模板数据段出错!"), {}});
+        windows::reportRunTimeError({std::nullopt, runtime::gbk(u8"载入窗口模板数据段出错!"), {}});
     return std::move(*definitions);
 }
 
@@ -31,15 +32,15 @@ int runProgram(int& argc, char** argv) {
     application.setQuitOnLastWindowClosed(false);
     applyApplicationLook(application);
 
-    quotation::ControlLoader loader;
-    WindowFramework windows(readDefinitionsOrReport(), loader);
+    controls::ControlLoader loader;
+    windows::WindowFramework windows(readDefinitionsOrReport(), loader);
     NormalShutdown shutdown;
     shutdown.registerCleanup([] { programState().releaseTexts(); });
 
-    windows.setHooks(startUpWindowId, startUpWindowHooks(programPlaces(runDirectory)));
-    windows.setHooks(quotationWindowId, quotationWindowHooks());
-    if (!windows.loadWindow(startUpWindowId))
-        windows.reportAt(startUpWindowId, windowItselfId, std::nullopt,
+    windows.setHooks(windows::startUpWindowId, startUpWindowHooks(programPlaces(runDirectory)));
+    windows.setHooks(windows::quotationWindowId, quotation::quotationWindowHooks(programState()));
+    if (!windows.loadWindow(windows::startUpWindowId))
+        windows.reportAt(windows::startUpWindowId, windows::windowItselfId, std::nullopt,
                          runtime::gbk(u8"载入启动窗口失败"));
 
     const int exitCode = windows.runMessageLoop();

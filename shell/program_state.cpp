@@ -2,12 +2,6 @@
 
 namespace shell {
 
-void ProgramState::setSession(catalogue::SessionHandle session) {
-    if (sessionWritten_) return;
-    session_ = session;
-    sessionWritten_ = true;
-}
-
 void ProgramState::releaseTexts() {
     runtime::Text().swap(skinLibraryPath);
     runtime::Text().swap(currentPresetTable);

@@ -21,7 +21,8 @@ std::optional<std::string> fullPathOf(const runtime::Text& path) {
 }
 
 // The export of the library at the path, loading the library when needed.
-SkinAttachFunction bindExport(const runtime::Text& libraryPath, LoadedLibraries& libraries) {
+SkinAttachFunction bindExport(const runtime::Text& libraryPath,
+                              windows::LoadedLibraries& libraries) {
     if (!entryExists(libraryPath)) return nullptr;
     const auto fullPath = fullPathOf(libraryPath);
     if (!fullPath) return nullptr;
@@ -39,7 +40,7 @@ SkinAttachFunction bindExport(const runtime::Text& libraryPath, LoadedLibraries&
 }  // namespace
 
 bool attachSkin(const runtime::Text& libraryPath, SkinBlock skin, const char* password, int first,
-                int second, int third, LoadedLibraries& libraries) {
+                int second, int third, windows::LoadedLibraries& libraries) {
     const SkinAttachFunction attach = bindExport(libraryPath, libraries);
     if (!attach || skin.length > std::size_t(INT_MAX)) return false;
     const void* data = skin.length > 0 ? skin.data : nullptr;

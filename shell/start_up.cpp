@@ -32,17 +32,18 @@ StartUpPlaces programPlaces(const std::string& runDirectory) {
     return {runDirectory, std::string(systemLibraryFolder), folder + std::string(settingsFileName)};
 }
 
-void startUp(WindowFramework& windows, const StartUpPlaces& places, ProgramState& state) {
+void startUp(windows::WindowFramework& windows, const StartUpPlaces& places, ProgramState& state) {
     applySkin(places, state);
     state.setSession(connectToCatalogue(places));
     catalogue::execute(state.session(), "SET NAMES 'gbk'");
-    windows.loadWindow(quotationWindowId);
-    windows.closeWindowLater(startUpWindowId);
+    windows.loadWindow(windows::quotationWindowId);
+    windows.closeWindowLater(windows::startUpWindowId);
 }
 
-WindowHooks startUpWindowHooks(StartUpPlaces places, ProgramState& state) {
-    WindowHooks hooks;
-    hooks.created = [places = std::move(places), &state](WindowFramework& windows, QWidget&) {
+windows::WindowHooks startUpWindowHooks(StartUpPlaces places, ProgramState& state) {
+    windows::WindowHooks hooks;
+    hooks.created = [places = std::move(places), &state](windows::WindowFramework& windows,
+                                                         QWidget&) {
         startUp(windows, places, state);
     };
     return hooks;

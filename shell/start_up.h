@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/program_state.h"
-#include "shell/window_framework.h"
+#include "windows/window_framework.h"
 
 namespace shell {
 
@@ -23,8 +23,8 @@ StartUpPlaces programPlaces(const std::string& runDirectory);
 // settings) and keeps the session handle, sends "SET NAMES 'gbk'", loads the quotation window
 // and asks for the start-up window's own destruction. The skin library path and the session
 // handle go into the state.
-void startUp(WindowFramework& windows, const StartUpPlaces& places, ProgramState& state);
+void startUp(windows::WindowFramework& windows, const StartUpPlaces& places, ProgramState& state);
 
-WindowHooks startUpWindowHooks(StartUpPlaces places, ProgramState& state = programState());
+windows::WindowHooks startUpWindowHooks(StartUpPlaces places, ProgramState& state = programState());
 
 }  // namespace shell

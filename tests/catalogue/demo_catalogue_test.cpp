@@ -45,25 +45,25 @@ Text pricedName(const Text& cell) {
 }
 
 TEST_F(DemoCatalogueTest, EveryPresetPartHasAPrice) {
-    for (const Preset& preset : presets()) {
-        const PresetReading first = loadPresetRow(session, preset.table);
-        ASSERT_GE(first.count, 3) << preset.table;
-        ASSERT_LE(first.count, 12) << preset.table;
+    for (const std::string_view presetTable : kPresetTables) {
+        const PresetReading first = loadPresetRow(session, presetTable);
+        ASSERT_GE(first.count, 3) << presetTable;
+        ASSERT_LE(first.count, 12) << presetTable;
         for (std::int64_t row = 0; row < first.count; ++row) {
-            const PresetReading reading = browsePresetRow(session, preset.table, row);
+            const PresetReading reading = browsePresetRow(session, presetTable, row);
             ASSERT_TRUE(reading.row.has_value());
             EXPECT_FALSE(reading.row->designation.empty());
-            for (std::size_t i = 0; i < categories().size(); ++i) {
+            for (std::size_t i = 0; i < kCategoryTables.size(); ++i) {
                 const Text& cell = reading.row->columns[i];
-                const std::string_view table = categories()[i].table;
+                const std::string_view table = kCategoryTables[i];
                 if (table == kGraphicsCardTable) {
                     if (cell.empty()) continue;  // an office machine on the processor's graphics
                     const GraphicsCardLookup card = lookUpGraphicsCard(session, cell);
-                    EXPECT_FALSE(card.price.empty()) << preset.table << " " << row;
-                    EXPECT_FALSE(card.score.empty()) << preset.table << " " << row;
+                    EXPECT_FALSE(card.price.empty()) << presetTable << " " << row;
+                    EXPECT_FALSE(card.score.empty()) << presetTable << " " << row;
                 } else {
                     EXPECT_FALSE(lookUpPrice(session, table, "mc", pricedName(cell)).price.empty())
-                        << preset.table << " " << row << " " << table;
+                        << presetTable << " " << row << " " << table;
                 }
             }
         }
@@ -71,10 +71,10 @@ TEST_F(DemoCatalogueTest, EveryPresetPartHasAPrice) {
 }
 
 TEST_F(DemoCatalogueTest, CategoryTablesHoldTenToThirtyParts) {
-    for (const Category& category : categories()) {
-        const std::size_t parts = listColumn(session, category.table, "mc").size();
-        EXPECT_GE(parts, 10u) << category.table;
-        EXPECT_LE(parts, 30u) << category.table;
+    for (const std::string_view table : kCategoryTables) {
+        const std::size_t parts = listColumn(session, table, "mc").size();
+        EXPECT_GE(parts, 10u) << table;
+        EXPECT_LE(parts, 30u) << table;
     }
 }
 

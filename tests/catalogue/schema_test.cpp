@@ -49,13 +49,10 @@ class SchemaTest : public CatalogueTest {
 };
 
 TEST(CatalogueTables, PresetColumnsFollowTheCategoryRows) {
-    for (std::size_t i = 0; i < categories().size(); ++i) {
-        EXPECT_EQ(kPresetColumns[i], categories()[i].table);
+    for (std::size_t i = 0; i < kCategoryTables.size(); ++i) {
+        EXPECT_EQ(kPresetColumns[i], kCategoryTables[i]);
     }
     EXPECT_EQ(kPresetColumns.back(), kRemarksColumn);
-    for (const Preset& preset : presets()) EXPECT_EQ(preset.caption, preset.label + gbk(u8"配置"));
-    EXPECT_EQ(categories()[2].caption, gbk(u8"主  板"));
-    EXPECT_EQ(categories()[0].button, "按钮处理器");
 }
 
 TEST_F(SchemaTest, ListColumnGivesEveryRecordInServerOrder) {

@@ -8,19 +8,19 @@
 #include <QTest>
 #include <ostream>
 
-#include "quotation/button.h"
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/drop_down_list.h"
+#include "controls/edit_box.h"
+#include "controls/gbk_text.h"
+#include "controls/group_box.h"
+#include "controls/h_scroll_bar.h"
+#include "controls/label.h"
+#include "controls/picture_box.h"
+#include "controls/super_button.h"
+#include "controls/transparent_label.h"
 #include "quotation/category_row.h"
-#include "quotation/combo_box.h"
-#include "quotation/drop_down_list.h"
-#include "quotation/edit_box.h"
-#include "quotation/gbk_text.h"
-#include "quotation/group_box.h"
-#include "quotation/h_scroll_bar.h"
-#include "quotation/label.h"
-#include "quotation/picture_box.h"
-#include "quotation/super_button.h"
-#include "quotation/transparent_label.h"
-#include "shell/quotation_window_hooks.h"
+#include "quotation/quotation_window_hooks.h"
 #include "tests/support/test_database.h"
 
 namespace faults {
@@ -28,7 +28,7 @@ namespace {
 
 std::string shown(const Text& text) {
     constexpr std::size_t kLongest = 60;
-    std::string out = quotation::fromGbk(text.substr(0, kLongest)).toStdString();
+    std::string out = controls::fromGbk(text.substr(0, kLongest)).toStdString();
     if (text.size() > kLongest) out += "...(" + std::to_string(text.size()) + " bytes)";
     return out;
 }
@@ -40,7 +40,7 @@ void handlePosted() {
 
 }  // namespace
 
-const catalogue::Category& category(std::string_view table) {
+const quotation::Category& category(std::string_view table) {
     return quotation::categoryOf(table);
 }
 
@@ -48,7 +48,7 @@ std::string describe(const Screen& screen) {
     std::string out;
     for (std::size_t i = 0; i < screen.rows.size(); ++i) {
         const Screen::Row& row = screen.rows[i];
-        out += std::string(catalogue::categories()[i].table) + ": [" + shown(row.button) + "] " +
+        out += std::string(quotation::categories()[i].table) + ": [" + shown(row.button) + "] " +
                shown(row.part) + (row.partShown ? "" : " (hidden)") +
                (row.listShown ? " (list shown)" : "") + " = " + shown(row.price) + "\n";
     }
@@ -66,46 +66,46 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 }
 
 Counter::Counter(std::optional<std::string> host)
-    : windows_(*shell::WindowDefinitions::read(shell::WindowDefinitions::builtInFolder()),
+    : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
                loader_) {
     const shell::StartUpPlaces places{run_.path().string(), system_.path().string() + "/",
                                       (run_ / "peizhi.conf").string()};
     if (host)
         shelltest::writeFile(places.settingsFile,
                              "host=" + *host + "\npassword=" + testsupport::shopPassword() + "\n");
-    windows_.setHooks(shell::startUpWindowId, shell::startUpWindowHooks(places, state_));
-    windows_.setHooks(shell::quotationWindowId, shell::quotationWindowHooks(state_));
-    windows_.loadWindow(shell::startUpWindowId);
+    windows_.setHooks(windows::startUpWindowId, shell::startUpWindowHooks(places, state_));
+    windows_.setHooks(windows::quotationWindowId, quotation::quotationWindowHooks(state_));
+    windows_.loadWindow(windows::startUpWindowId);
     handlePosted();  // the start-up window's own end
 }
 
 Counter::~Counter() {
-    if (windows_.isLoaded(shell::quotationWindowId))
-        delete &windows_.window(shell::quotationWindowId);
+    if (windows_.isLoaded(windows::quotationWindowId))
+        delete &windows_.window(windows::quotationWindowId);
     catalogue::disconnect(state_.session());
 }
 
 bool Counter::windowOpen() const {
-    return windows_.isLoaded(shell::quotationWindowId) &&
-           !windows_.isLoaded(shell::startUpWindowId);
+    return windows_.isLoaded(windows::quotationWindowId) &&
+           !windows_.isLoaded(windows::startUpWindowId);
 }
 
 Screen Counter::screen() {
     Screen screen;
-    for (const catalogue::Category& category : catalogue::categories()) {
-        const auto& part = control<quotation::EditBox>(category.editBox);
+    for (const quotation::Category& category : quotation::categories()) {
+        const auto& part = control<controls::EditBox>(category.editBox);
         screen.rows.push_back(
-            {part.content(), control<quotation::TransparentLabel>(category.priceLabel).caption(),
-             control<quotation::SuperButton>(category.button).caption(), part.isVisible(),
-             control<quotation::ComboBox>(category.comboBox).isVisible()});
+            {part.content(), control<controls::TransparentLabel>(category.priceLabel).caption(),
+             control<controls::SuperButton>(category.button).caption(), part.isVisible(),
+             control<controls::ComboBox>(category.comboBox).isVisible()});
     }
-    screen.total = control<quotation::TransparentLabel>("标签价格").caption();
-    screen.remarks = control<quotation::Label>("标签备注").caption();
-    screen.configuration = control<quotation::GroupBox>("分组框配置单").caption();
-    for (const catalogue::Preset& preset : catalogue::presets())
-        screen.presetButtons.push_back(control<quotation::Button>(preset.button).caption());
-    screen.picture = control<quotation::PictureBox>("图片框机箱图片").picture();
-    const auto& scrollBar = control<quotation::HScrollBar>("横向滚动条");
+    screen.total = control<controls::TransparentLabel>("标签价格").caption();
+    screen.remarks = control<controls::Label>("标签备注").caption();
+    screen.configuration = control<controls::GroupBox>("分组框配置单").caption();
+    for (const quotation::Preset& preset : quotation::presets())
+        screen.presetButtons.push_back(control<controls::Button>(preset.button).caption());
+    screen.picture = control<controls::PictureBox>("图片框机箱图片").picture();
+    const auto& scrollBar = control<controls::HScrollBar>("横向滚动条");
     screen.scrollMinimum = scrollBar.minimumBound();
     screen.scrollMaximum = scrollBar.maximumBound();
     screen.scrollPosition = scrollBar.position();
@@ -117,19 +117,19 @@ void Counter::click(std::string_view button) {
     handlePosted();
 }
 
-std::vector<QString> Counter::openList(const catalogue::Category& category) {
+std::vector<QString> Counter::openList(const quotation::Category& category) {
     click(category.button);
-    auto& comboBox = control<quotation::ComboBox>(category.comboBox);
+    auto& comboBox = control<controls::ComboBox>(category.comboBox);
     std::vector<QString> entries;
     if (!comboBox.isListOpen()) return entries;
     for (int i = 0; i < comboBox.itemCount(); ++i) entries.push_back(comboBox.itemText(i));
     return entries;
 }
 
-void Counter::pick(const catalogue::Category& category, int entry) {
-    auto& comboBox = control<quotation::ComboBox>(category.comboBox);
+void Counter::pick(const quotation::Category& category, int entry) {
+    auto& comboBox = control<controls::ComboBox>(category.comboBox);
     ASSERT_TRUE(comboBox.isListOpen()) << category.table;
-    QSignalSpy selected(&comboBox, &quotation::ComboBox::listItemSelected);
+    QSignalSpy selected(&comboBox, &controls::ComboBox::listItemSelected);
     QListView* view = comboBox.dropDownList()->view();
     const QModelIndex index = view->model()->index(entry, 0);
     view->scrollTo(index);
@@ -138,7 +138,7 @@ void Counter::pick(const catalogue::Category& category, int entry) {
 }
 
 void Counter::browseRight() {
-    clickScrollBarAt(control<quotation::HScrollBar>("横向滚动条").width() - 4);
+    clickScrollBarAt(control<controls::HScrollBar>("横向滚动条").width() - 4);
 }
 
 void Counter::browseLeft() {
@@ -146,7 +146,7 @@ void Counter::browseLeft() {
 }
 
 void Counter::clickScrollBarAt(int x) {
-    auto& scrollBar = control<quotation::HScrollBar>("横向滚动条");
+    auto& scrollBar = control<controls::HScrollBar>("横向滚动条");
     QTest::mouseClick(&scrollBar, Qt::LeftButton, {}, QPoint(x, scrollBar.height() / 2));
     handlePosted();
 }

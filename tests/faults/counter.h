@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "catalogue/schema.h"
-#include "quotation/control_loader.h"
+#include "controls/control_loader.h"
+#include "quotation/categories.h"
 #include "runtime/text.h"
 #include "shell/program_state.h"
 #include "shell/start_up.h"
-#include "shell/window_framework.h"
 #include "tests/shell/temp_folder.h"
+#include "windows/window_framework.h"
 
 namespace faults {
 
@@ -59,16 +60,16 @@ class Counter {
 
     template <class Kind = QWidget>
     Kind& control(std::string_view name) {
-        return windows_.control<Kind>(shell::quotationWindowId,
+        return windows_.control<Kind>(windows::quotationWindowId,
                                       QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
 
     // A mouse click on a button, and whatever it posts handled.
     void click(std::string_view button);
     // Clicks the category's button; the entries of the list it opened (none when none opened).
-    std::vector<QString> openList(const catalogue::Category& category);
+    std::vector<QString> openList(const quotation::Category& category);
     // Clicks the entry of the category's open list, and waits for the pick to be handled.
-    void pick(const catalogue::Category& category, int entry);
+    void pick(const quotation::Category& category, int entry);
     // Clicks the scroll bar's right or left arrow.
     void browseRight();
     void browseLeft();
@@ -79,10 +80,10 @@ class Counter {
     shelltest::TempFolder run_;
     shelltest::TempFolder system_;
     shell::ProgramState state_;
-    quotation::ControlLoader loader_;
-    shell::WindowFramework windows_;
+    controls::ControlLoader loader_;
+    windows::WindowFramework windows_;
 };
 
-const catalogue::Category& category(std::string_view table);
+const quotation::Category& category(std::string_view table);
 
 }  // namespace faults

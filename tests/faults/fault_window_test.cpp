@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "quotation/gbk_text.h"
+#include "controls/gbk_text.h"
 #include "tests/faults/counter.h"
 #include "tests/faults/hostile_catalogue.h"
 #include "tests/support/delaying_proxy.h"
@@ -42,11 +42,11 @@ int visibleWindows() {
 // The window without a session: every row empty, total 0, the preset buttons as designed.
 Screen emptyWindow() {
     Screen screen;
-    for (const catalogue::Category& category : catalogue::categories())
+    for (const quotation::Category& category : quotation::categories())
         screen.rows.push_back({"", "", category.caption, true, false});
     screen.total = "0";
     screen.configuration = gbk(u8"办公配置");
-    for (const catalogue::Preset& preset : catalogue::presets())
+    for (const quotation::Preset& preset : quotation::presets())
         screen.presetButtons.push_back(preset.label);
     return screen;
 }
@@ -126,7 +126,7 @@ TEST_F(ServerGoesAway, WhileStoppedNothingWaitsAndPricesStayThenAllComesBackInGb
     within(
         1, [&] { counter->pick(cpu, 2); }, "picking");
     Screen picked = before;
-    picked.rows[0].part = quotation::toGbk(listed[2]);
+    picked.rows[0].part = controls::toGbk(listed[2]);
     EXPECT_EQ(counter->screen(), picked);
 
     // Browsing changes nothing but the scroll bar.
@@ -151,7 +151,7 @@ TEST_F(ServerGoesAway, WhileStoppedNothingWaitsAndPricesStayThenAllComesBackInGb
 
     EXPECT_EQ(counter->openList(cpu), listed);
     counter->pick(cpu, 1);
-    EXPECT_EQ(counter->screen().rows[0].part, quotation::toGbk(listed[1]));
+    EXPECT_EQ(counter->screen().rows[0].part, controls::toGbk(listed[1]));
     EXPECT_EQ(counter->screen().rows[0].price, before.rows[0].price);
     counter->click("按钮办公");
     EXPECT_EQ(counter->screen(), start) << "the office preset in readable Chinese again";
@@ -178,7 +178,7 @@ TEST_F(ServerGoesAway, WhileFrozenEveryStepEndsWithinTheTimeOuts) {
     within(
         2, [&] { counter->browseRight(); }, "browsing");
     Screen frozen = before;
-    frozen.rows[0].part = quotation::toGbk(listed[2]);
+    frozen.rows[0].part = controls::toGbk(listed[2]);
     frozen.scrollPosition = 1;
     frozen.scrollMaximum = -1;
     EXPECT_EQ(counter->screen(), frozen);

@@ -5,13 +5,13 @@
 
 #include <QTest>
 
-#include "quotation/picture_box.h"
+#include "controls/picture_box.h"
 #include "tests/faults/hostile_pictures.h"
 #include "tests/support/process_memory.h"
 
 namespace {
 
-using quotation::PictureBox;
+using controls::PictureBox;
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "quotation/gbk_text.h"
-#include "quotation/picture_box.h"
+#include "controls/gbk_text.h"
+#include "controls/picture_box.h"
 #include "tests/faults/counter.h"
 #include "tests/faults/hostile_catalogue.h"
 #include "tests/faults/hostile_pictures.h"
@@ -44,7 +44,7 @@ class HostileCounter : public testing::Test {
         screen.rows.clear();
         for (std::size_t i = 0; i < rows.size(); ++i)
             screen.rows.push_back(
-                {rows[i].first, rows[i].second, catalogue::categories()[i].caption, true, false});
+                {rows[i].first, rows[i].second, quotation::categories()[i].caption, true, false});
     }
 
     // The office preset's first row, as start-up leaves the window.
@@ -76,7 +76,7 @@ class HostileCounter : public testing::Test {
 
 TEST_F(HostileCounter, StartsUpShowingTheOfficePresetsFirstRow) {
     EXPECT_EQ(counter->screen(), officeFirstRow());
-    const QImage shown = counter->control<quotation::PictureBox>("图片框机箱图片").shownImage();
+    const QImage shown = counter->control<controls::PictureBox>("图片框机箱图片").shownImage();
     EXPECT_EQ(shown.size(), QSize(2560, 2048));
 }
 
@@ -113,7 +113,7 @@ TEST_F(HostileCounter, BrowsesOverARowOfNullsAndARowOfNotes) {
     notes.picture = faults::thousandFrameGif();
     notes.scrollPosition = 2;
     EXPECT_EQ(counter->screen(), notes);
-    EXPECT_TRUE(counter->control<quotation::PictureBox>("图片框机箱图片").isAnimated());
+    EXPECT_TRUE(counter->control<controls::PictureBox>("图片框机箱图片").isAnimated());
 
     counter->browseLeft();
     counter->browseLeft();
@@ -160,9 +160,9 @@ struct Pick {
 };
 
 // Picks every entry of a row's list; the rest of the screen stays as start-up left it.
-void pickEach(Counter& counter, const catalogue::Category& row, const Screen& start,
+void pickEach(Counter& counter, const quotation::Category& row, const Screen& start,
               const std::vector<Pick>& picks) {
-    const std::size_t at = std::size_t(&row - catalogue::categories().data());
+    const std::size_t at = std::size_t(&row - quotation::categories().data());
     for (const Pick& pick : picks) {
         ASSERT_FALSE(counter.openList(row).empty()) << row.table;
         counter.pick(row, pick.entry);
@@ -181,7 +181,7 @@ TEST_F(HostileCounter, ListsAndPricesEveryAwkwardName) {
     const auto& cpu = category("cpu");
     std::vector<QString> expected{QString()};
     for (const auto& row : faults::cpuRows())
-        expected.push_back(quotation::fromGbk(row.name.substr(0, row.name.find('\0'))));
+        expected.push_back(controls::fromGbk(row.name.substr(0, row.name.find('\0'))));
     expected.pop_back();  // the same part twice is listed once
     EXPECT_EQ(counter->openList(cpu), expected);
 
@@ -239,7 +239,7 @@ TEST_F(HostileCounter, AnEmptyCategoryOpensNoList) {
 // Every hostile case picture in turn, through the game preset's rows.
 TEST_F(HostileCounter, ShowsEachHostileCasePictureInTurn) {
     counter->click("按钮游戏");
-    const auto& box = counter->control<quotation::PictureBox>("图片框机箱图片");
+    const auto& box = counter->control<controls::PictureBox>("图片框机箱图片");
     const auto& pictures = faults::hostilePictures();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (i > 0) counter->browseRight();

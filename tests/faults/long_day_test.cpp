@@ -12,7 +12,7 @@
 #include <iostream>
 
 #include "catalogue/session.h"
-#include "quotation/h_scroll_bar.h"
+#include "controls/h_scroll_bar.h"
 #include "tests/faults/counter.h"
 #include "tests/support/process_memory.h"
 
@@ -38,7 +38,7 @@ double dayScale() {
 class Day {
   public:
     explicit Day(Counter& counter)
-        : counter_(counter), scrollBar_(counter.control<quotation::HScrollBar>("横向滚动条")) {}
+        : counter_(counter), scrollBar_(counter.control<controls::HScrollBar>("横向滚动条")) {}
 
     void browseStep() {
         for (;;) {
@@ -61,7 +61,7 @@ class Day {
     }
 
     void pick() {
-        const catalogue::Category& row = catalogue::categories()[std::size_t(picks % 9)];
+        const quotation::Category& row = quotation::categories()[std::size_t(picks % 9)];
         const auto entries = counter_.openList(row);
         ASSERT_FALSE(entries.empty()) << row.table;
         counter_.pick(row, (picks / 9) % int(entries.size()));
@@ -73,7 +73,7 @@ class Day {
 
   private:
     Counter& counter_;
-    quotation::HScrollBar& scrollBar_;
+    controls::HScrollBar& scrollBar_;
     int preset_ = 1;  // 办公, as start-up leaves it
     bool right_ = true;
 };

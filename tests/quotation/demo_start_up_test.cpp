@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "quotation/picture_box.h"
+#include "controls/picture_box.h"
 #include "quotation_window_fixture.h"
 #include "tests/support/test_database.h"
 
@@ -52,8 +52,8 @@ TEST_F(DemoStartUp, ShowsTheOfficePresetsFirstRowPricedWithPictureAndTotal) {
     EXPECT_EQ(caption("分组框配置单"), "办公配置" + first[0]);
     EXPECT_EQ(caption("标签备注"), first[10]);
     long total = 0;
-    for (std::size_t i = 0; i < catalogue::categories().size(); ++i) {
-        const catalogue::Category& category = catalogue::categories()[i];
+    for (std::size_t i = 0; i < quotation::categories().size(); ++i) {
+        const quotation::Category& category = quotation::categories()[i];
         const std::string& cell = first[i + 1];
         std::string shown = cell;
         std::string price;
@@ -71,7 +71,7 @@ TEST_F(DemoStartUp, ShowsTheOfficePresetsFirstRowPricedWithPictureAndTotal) {
         total += std::atol(price.c_str());
     }
     EXPECT_EQ(caption("标签价格"), std::to_string(total));
-    EXPECT_TRUE(control<quotation::PictureBox>("图片框机箱图片").hasPicture());
+    EXPECT_TRUE(control<controls::PictureBox>("图片框机箱图片").hasPicture());
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // total follows the nine price labels.
 #include <QTest>
 
+#include "controls/combo_box.h"
+#include "controls/edit_box.h"
+#include "controls/picture_box.h"
 #include "picture_fixtures.h"
-#include "quotation/combo_box.h"
-#include "quotation/edit_box.h"
-#include "quotation/picture_box.h"
 #include "quotation_window_fixture.h"
 
 namespace quotationtest {
@@ -23,12 +23,12 @@ TEST_F(PartPicker, AClickListsEachNameOnceAfterAnEmptyEntryAndLeavesTheListOpen)
              "('C ', '6')");
     openWindow();
     for (const char* table : {"cpu", "xk"}) {
-        const catalogue::Category& category = row(table);
+        const quotation::Category& category = row(table);
         click(category.button);
         EXPECT_EQ(entries(category.comboBox),
                   (Entries{{"", 0}, {"B", 1}, {"A", 2}, {"C", 3}, {"b", 4}, {"C ", 5}}))
             << table;
-        auto& combo = control<quotation::ComboBox>(category.comboBox);
+        auto& combo = control<controls::ComboBox>(category.comboBox);
         EXPECT_TRUE(combo.isListOpen()) << table;
         EXPECT_FALSE(combo.isVisible()) << table;
         EXPECT_TRUE(control(category.editBox).isVisible()) << table;
@@ -41,8 +41,8 @@ TEST_F(PartPicker, EveryClickListsTheTableAsItIsNowWithNothingSelected) {
         fill(std::string("INSERT INTO ") + table + " (mc, dj) VALUES ('A', '1'), ('B', '2')");
     openWindow();
     for (const char* table : {"cpu", "xk"}) {
-        const catalogue::Category& category = row(table);
-        auto& combo = control<quotation::ComboBox>(category.comboBox);
+        const quotation::Category& category = row(table);
+        auto& combo = control<controls::ComboBox>(category.comboBox);
         pickPart(category, "B");
         click(category.button);  // the same names again
         EXPECT_EQ(combo.currentIndex(), -1) << table;
@@ -60,7 +60,7 @@ TEST_F(PartPicker, EveryClickListsTheTableAsItIsNowWithNothingSelected) {
 TEST_F(PartPicker, AClickOnAnEmptyTableOpensNoListAndKeepsTheEditBox) {
     openWindow();
     click(row("srq").button);
-    auto& combo = control<quotation::ComboBox>(row("srq").comboBox);
+    auto& combo = control<controls::ComboBox>(row("srq").comboBox);
     EXPECT_EQ(combo.itemCount(), 0);
     EXPECT_FALSE(combo.isListOpen());
     EXPECT_FALSE(combo.isVisible());
@@ -107,14 +107,14 @@ TEST_F(PartPicker, PickingTheEmptyEntryHidesTheRowAndTakesItsPriceOffTheTotal) {
 
     click(row("yp").button);  // the row comes back through its button
     EXPECT_TRUE(control(row("yp").editBox).isVisible());
-    control<quotation::ComboBox>(row("yp").comboBox).hidePopup();
+    control<controls::ComboBox>(row("yp").comboBox).hidePopup();
 }
 
 TEST_F(PartPicker, PickingACaseShowsItsPictureAndACaseWithoutOneClearsIt) {
     fill("INSERT INTO jx VALUES ('O11', '899', " + hexLiteral(fixtures::pictureNamed("png")) +
          "), ('H5', '599', NULL)");
     openWindow();
-    auto& picture = control<quotation::PictureBox>("图片框机箱图片");
+    auto& picture = control<controls::PictureBox>("图片框机箱图片");
     pickPart(row("jx"), "O11");
     EXPECT_TRUE(picture.hasPicture());
     EXPECT_EQ(picture.shownImage().size(), QSize(4, 3));
@@ -128,10 +128,10 @@ TEST_F(PartPicker, PickingTheEmptyCaseEntryLoadsThePictureOfTheHiddenName) {
     fill("INSERT INTO jx VALUES ('O11', '899', " + hexLiteral(fixtures::pictureNamed("png")) + ")");
     openWindow();
     pickPart(row("jx"), "O11");
-    control<quotation::PictureBox>("图片框机箱图片").setPicture({});
+    control<controls::PictureBox>("图片框机箱图片").setPicture({});
     click(row("jx").button);
     pickEntry(row("jx").comboBox, 0);
-    EXPECT_TRUE(control<quotation::PictureBox>("图片框机箱图片").hasPicture());
+    EXPECT_TRUE(control<controls::PictureBox>("图片框机箱图片").hasPicture());
 }
 
 }  // namespace

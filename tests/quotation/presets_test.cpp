@@ -2,7 +2,7 @@
 // that prices a shown row.
 #include <QTest>
 
-#include "quotation/h_scroll_bar.h"
+#include "controls/h_scroll_bar.h"
 #include "quotation_window_fixture.h"
 
 namespace quotationtest {
@@ -10,7 +10,7 @@ namespace {
 
 class Presets : public QuotationWindowTest {
   protected:
-    quotation::HScrollBar& scrollBar() { return control<quotation::HScrollBar>("横向滚动条"); }
+    controls::HScrollBar& scrollBar() { return control<controls::HScrollBar>("横向滚动条"); }
 
     // A user's click on the scroll bar's right arrow.
     void stepRight() {
@@ -114,7 +114,7 @@ TEST_F(Presets, StoredNamesArePricedByTheNameBeforeABenchmarkNoteOnly) {
         fill(std::string("DELETE FROM bgpzd; INSERT INTO bgpzd (dh, ") + c.column +
              ") VALUES ('B', '" + sqlText(c.cell) + "')");
         click("按钮办公");
-        const catalogue::Category& category = row(c.column);
+        const quotation::Category& category = row(c.column);
         EXPECT_EQ(content(category.editBox), c.shown) << c.cell;
         EXPECT_EQ(caption(category.priceLabel), c.price) << c.cell;
     }

@@ -4,11 +4,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "controls/drop_down_list.h"
+#include "controls/edit_box.h"
+#include "controls/gbk_text.h"
 #include "quotation/category_row.h"
-#include "quotation/drop_down_list.h"
-#include "quotation/edit_box.h"
-#include "quotation/gbk_text.h"
-#include "shell/quotation_window_hooks.h"
+#include "quotation/quotation_window_hooks.h"
 #include "tests/support/test_database.h"
 
 namespace quotationtest {
@@ -40,7 +40,7 @@ QString qName(std::string_view name) {
 }  // namespace
 
 std::string utf8(std::string_view gbk) {
-    return quotation::fromGbk(gbk).toStdString();
+    return controls::fromGbk(gbk).toStdString();
 }
 
 std::string hexLiteral(const runtime::ByteSet& bytes) {
@@ -54,7 +54,7 @@ std::string hexLiteral(const runtime::ByteSet& bytes) {
 }
 
 QuotationWindowTest::QuotationWindowTest()
-    : windows_(*shell::WindowDefinitions::read(shell::WindowDefinitions::builtInFolder()),
+    : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
                loader_) {}
 
 QuotationWindowTest::~QuotationWindowTest() = default;
@@ -67,8 +67,8 @@ void QuotationWindowTest::SetUp() {
 }
 
 void QuotationWindowTest::TearDown() {
-    if (windows_.isLoaded(shell::quotationWindowId))
-        delete &windows_.window(shell::quotationWindowId);
+    if (windows_.isLoaded(windows::quotationWindowId))
+        delete &windows_.window(windows::quotationWindowId);
     catalogue::disconnect(state_.session());
     testsupport::dropDatabase(database_);
 }
@@ -83,14 +83,14 @@ void QuotationWindowTest::openWindow() {
                                          testsupport::kPort));
     ASSERT_NE(state_.session(), 0);
     catalogue::execute(state_.session(), catalogue::kSetNames);
-    windows_.setHooks(shell::quotationWindowId,
-                      shell::quotationWindowHooks(state_, [this] { return clockTime; }));
-    ASSERT_TRUE(windows_.loadWindow(shell::quotationWindowId));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows_.window(shell::quotationWindowId)));
+    windows_.setHooks(windows::quotationWindowId,
+                      quotation::quotationWindowHooks(state_, [this] { return clockTime; }));
+    ASSERT_TRUE(windows_.loadWindow(windows::quotationWindowId));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows_.window(windows::quotationWindowId)));
 }
 
 std::string QuotationWindowTest::content(std::string_view editBox) {
-    return utf8(control<quotation::EditBox>(editBox).content());
+    return utf8(control<controls::EditBox>(editBox).content());
 }
 
 std::string QuotationWindowTest::caption(std::string_view name) {
@@ -103,9 +103,9 @@ void QuotationWindowTest::click(std::string_view button) {
 }
 
 void QuotationWindowTest::pickEntry(std::string_view comboBox, int row) {
-    auto& combo = control<quotation::ComboBox>(comboBox);
+    auto& combo = control<controls::ComboBox>(comboBox);
     ASSERT_TRUE(combo.isListOpen());
-    QSignalSpy selected(&combo, &quotation::ComboBox::listItemSelected);
+    QSignalSpy selected(&combo, &controls::ComboBox::listItemSelected);
     QListView* view = combo.dropDownList()->view();
     const QModelIndex entry = view->model()->index(row, 0);
     view->scrollTo(entry);
@@ -113,22 +113,22 @@ void QuotationWindowTest::pickEntry(std::string_view comboBox, int row) {
     ASSERT_TRUE(selected.wait(5000));
 }
 
-void QuotationWindowTest::pickPart(const catalogue::Category& row, std::string_view name) {
+void QuotationWindowTest::pickPart(const quotation::Category& row, std::string_view name) {
     click(row.button);
-    const int index = control<quotation::ComboBox>(row.comboBox).findText(qName(name));
+    const int index = control<controls::ComboBox>(row.comboBox).findText(qName(name));
     ASSERT_GE(index, 0) << name;
     pickEntry(row.comboBox, index);
 }
 
 std::vector<std::pair<std::string, int>> QuotationWindowTest::entries(std::string_view comboBox) {
-    auto& combo = control<quotation::ComboBox>(comboBox);
+    auto& combo = control<controls::ComboBox>(comboBox);
     std::vector<std::pair<std::string, int>> listed;
     for (int i = 0; i < combo.itemCount(); ++i)
         listed.emplace_back(combo.itemText(i).toStdString(), combo.itemValue(i));
     return listed;
 }
 
-const catalogue::Category& QuotationWindowTest::row(std::string_view table) {
+const quotation::Category& QuotationWindowTest::row(std::string_view table) {
     return quotation::categoryOf(table);
 }
 

@@ -10,11 +10,12 @@
 #include <string_view>
 
 #include "catalogue/schema.h"
-#include "quotation/combo_box.h"
-#include "quotation/control_loader.h"
+#include "controls/combo_box.h"
+#include "controls/control_loader.h"
+#include "quotation/categories.h"
 #include "runtime/datetime.h"
 #include "shell/program_state.h"
-#include "shell/window_framework.h"
+#include "windows/window_framework.h"
 
 namespace quotationtest {
 
@@ -42,7 +43,7 @@ class QuotationWindowTest : public testing::Test {
 
     template <class Kind = QWidget>
     Kind& control(std::string_view name) {
-        return windows_.control<Kind>(shell::quotationWindowId,
+        return windows_.control<Kind>(windows::quotationWindowId,
                                       QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
 
@@ -54,20 +55,20 @@ class QuotationWindowTest : public testing::Test {
     // Clicks the entry of the combo box's open list and waits for the pick to be handled.
     void pickEntry(std::string_view comboBox, int row);
     // Opens the row's list with its category button and picks the part of that (UTF-8) name.
-    void pickPart(const catalogue::Category& row, std::string_view name);
+    void pickPart(const quotation::Category& row, std::string_view name);
 
     // The list entries of a combo box (UTF-8) and their item values.
     std::vector<std::pair<std::string, int>> entries(std::string_view comboBox);
 
-    const catalogue::Category& row(std::string_view table);
+    const quotation::Category& row(std::string_view table);
 
     // The time the window's clock reads.
     runtime::DateTime clockTime{};
 
     std::string database_;
     shell::ProgramState state_;
-    quotation::ControlLoader loader_;
-    shell::WindowFramework windows_;
+    controls::ControlLoader loader_;
+    windows::WindowFramework windows_;
 };
 
 }  // namespace quotationtest

@@ -6,21 +6,21 @@
 #include <cstdlib>
 
 #include "catalogue/session.h"
-#include "quotation/control_loader.h"
-#include "shell/loaded_libraries.h"
+#include "controls/control_loader.h"
 #include "shell/start_up.h"
 #include "tests/shell/skin_record.h"
 #include "tests/shell/temp_folder.h"
 #include "tests/support/test_database.h"
+#include "windows/loaded_libraries.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using shell::quotationWindowId;
-using shell::startUpWindowId;
-using shell::WindowFramework;
 using shelltest::readSkinRecord;
 using shelltest::TempFolder;
+using windows::quotationWindowId;
+using windows::startUpWindowId;
+using windows::WindowFramework;
 
 // What the quotation window's creation handler finds when it runs.
 struct SeenAtQuotationWindow {
@@ -53,13 +53,13 @@ std::string connectionCharacterSet(catalogue::SessionHandle session) {
 class StartUp : public testing::Test {
   protected:
     StartUp()
-        : windows_(*shell::WindowDefinitions::read(shell::WindowDefinitions::builtInFolder()),
+        : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
                    loader_) {
         places_ = {run_.path().string(), system_.path().string() + "/",
                    (run_ / "peizhi.conf").string()};
         setenv("PEIZHI_SKIN_RECORD", skinRecord().c_str(), 1);
         windows_.setHooks(startUpWindowId, shell::startUpWindowHooks(places_, state_));
-        shell::WindowHooks quotation;
+        windows::WindowHooks quotation;
         quotation.created = [this](WindowFramework& windows, QWidget&) {
             seen_.ran = true;
             seen_.skinCalls = readSkinRecord(skinRecord()).size();
@@ -71,7 +71,7 @@ class StartUp : public testing::Test {
         windows_.setHooks(quotationWindowId, quotation);
     }
     ~StartUp() override {
-        shell::loadedLibraries().unloadAll();
+        windows::loadedLibraries().unloadAll();
         unsetenv("PEIZHI_SKIN_RECORD");
     }
 
@@ -93,7 +93,7 @@ class StartUp : public testing::Test {
     TempFolder record_;
     shell::StartUpPlaces places_;
     shell::ProgramState state_;
-    quotation::ControlLoader loader_;
+    controls::ControlLoader loader_;
     WindowFramework windows_;
     SeenAtQuotationWindow seen_;
 };

@@ -1,0 +1,98 @@
+// ComboBox: a drop-down list (its text cannot be edited) with unsorted GBK entries, each with
+// an item value.
+//
+// listAboutToDropDown() is raised just before every opening of the list, by the user or by
+// CB_SHOWDROPDOWN; entries added by its handler are in the list that opens. The list is a
+// DropDownList of its own, so hiding the combo box does not close it. listItemSelected() is
+// posted to the event queue when the user picks an entry (also the one already selected): its
+// handler runs after the list has closed and the pick has become the selection. Changes made by
+// the program raise nothing.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/text.h"
+
+class QStandardItem;
+class QStandardItemModel;
+
+namespace controls {
+
+class DropDownList;
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(int charHeight READ charHeight WRITE setCharHeight)
+    Q_PROPERTY(int fontWeight READ fontWeight WRITE setFontWeight)
+
+  public:
+    static constexpr unsigned kGetCount = 0x0146;             // CB_GETCOUNT
+    static constexpr unsigned kGetCurrentSelection = 0x0147;  // CB_GETCURSEL
+    static constexpr unsigned kShowDropDown = 0x014F;         // CB_SHOWDROPDOWN
+    static constexpr unsigned kGetDroppedState = 0x0157;      // CB_GETDROPPEDSTATE
+    // The dropped-down list reaches at least this far below the top of the combo box.
+    static constexpr int kMinimumDropDownReach = 160;
+
+    explicit ComboBox(QWidget* parent = nullptr);
+    ~ComboBox() override;
+
+    // The selected entry's bytes, "" when nothing is selected.
+    runtime::Text text() const;
+    // A drop-down list keeps its selection and display: writing its text changes nothing shown.
+    void setText(const runtime::Text& text);
+
+    void clearItems();
+    // The new entry's index, or -1 when the list cannot take another entry.
+    int addItem(const runtime::Text& text, int value);
+    // The texts as entries with the values firstValue, firstValue + 1, ..., in one insertion
+    // (as many as the list can take); the last new entry's index, or -1 when none was added.
+    int addItems(const std::vector<runtime::Text>& texts, int firstValue);
+    int itemCount() const { return count(); }
+    int itemValue(int index) const;
+    // The bytes of the entry at the index ("" when there is none).
+    runtime::Text itemBytes(int index) const;
+    // No entry selected, as after clearItems(); the entries stay.
+    void clearSelection();
+
+    std::intptr_t sendMessage(unsigned message, std::intptr_t wParam, std::intptr_t lParam);
+
+    bool isListOpen() const;
+    DropDownList* dropDownList() const { return m_list; }
+
+    void showPopup() override;
+    void hidePopup() override;
+
+    QColor textColor() const { return m_textColour; }
+    void setTextColor(const QColor& colour);
+    int charHeight() const { return m_charHeight; }
+    void setCharHeight(int height);
+    int fontWeight() const { return m_fontWeight; }
+    void setFontWeight(int weight);
+
+  signals:
+    void listAboutToDropDown();
+    void listItemSelected();
+
+  protected:
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    QStandardItemModel& entries() const;
+    static QStandardItem* newEntry(const runtime::Text& text, int value);
+    QRect dropDownGeometry() const;
+    void takePick(int row);
+    void postListItemSelected();
+    void applyFont();
+    void applyColours();
+
+    DropDownList* m_list;
+    QColor m_textColour = Qt::black;
+    int m_charHeight = 0;
+    int m_fontWeight = 400;
+};
+
+}  // namespace controls

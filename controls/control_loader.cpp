@@ -1,0 +1,65 @@
+#include "controls/control_loader.h"
+
+#include <functional>
+#include <map>
+
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/edit_box.h"
+#include "controls/group_box.h"
+#include "controls/h_scroll_bar.h"
+#include "controls/label.h"
+#include "controls/picture_box.h"
+#include "controls/shape_box.h"
+#include "controls/super_button.h"
+#include "controls/timer_control.h"
+#include "controls/transparent_label.h"
+
+namespace controls {
+
+namespace {
+
+using Maker = std::function<QWidget*(QWidget*)>;
+
+template <typename Kind>
+std::pair<const QString, Maker> kind(const char* className) {
+    return {QString::fromLatin1(className), [](QWidget* parent) { return new Kind(parent); }};
+}
+
+const std::map<QString, Maker>& makers() {
+    static const std::map<QString, Maker> table{
+        kind<Button>("Button"),
+        kind<SuperButton>("SuperButton"),
+        kind<Label>("Label"),
+        kind<TransparentLabel>("TransparentLabel"),
+        kind<GroupBox>("GroupBox"),
+        kind<ShapeBox>("ShapeBox"),
+        kind<PictureBox>("PictureBox"),
+        kind<EditBox>("EditBox"),
+        kind<ComboBox>("ComboBox"),
+        kind<HScrollBar>("HScrollBar"),
+        kind<TimerControl>("TimerControl"),
+    };
+    return table;
+}
+
+}  // namespace
+
+ControlLoader::ControlLoader(QObject* parent) : QUiLoader(parent) {}
+
+QWidget* ControlLoader::createWidget(const QString& className, QWidget* parent,
+                                     const QString& name) {
+    const auto found = makers().find(className);
+    if (found == makers().end()) return QUiLoader::createWidget(className, parent, name);
+    QWidget* widget = found->second(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+QStringList ControlLoader::controlClassNames() {
+    QStringList names;
+    for (const auto& entry : makers()) names.append(entry.first);
+    return names;
+}
+
+}  // namespace controls

@@ -1,0 +1,26 @@
+// Colours and fonts shared by the control kinds.
+//
+// A colour property left invalid (QColor()) stands for the default colour, the style's
+// button-face colour. A font is given as a character height in pixels (the glyph height
+// without internal leading, 0 for the default GUI font) and a weight (400 normal, 700 bold).
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+class QWidget;
+
+namespace controls {
+
+QColor buttonFaceColour();
+
+// The colour itself, or the button-face colour for the default colour.
+QColor effectiveColour(const QColor& colour);
+
+QFont controlFont(int charHeight, int weight);
+
+// Sets a palette role in every colour group, so that a disabled control keeps its colours.
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+}  // namespace controls

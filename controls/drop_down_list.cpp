@@ -1,0 +1,125 @@
+#include "controls/drop_down_list.h"
+
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace controls {
+
+namespace {
+
+class TallerEntryDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 1);
+    }
+};
+
+}  // namespace
+
+DropDownList::DropDownList(QWidget* owner) : QFrame(owner, Qt::Popup), m_view(new QListView) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setItemDelegate(new TallerEntryDelegate(m_view));
+    m_view->setUniformItemSizes(true);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setMouseTracking(true);
+    m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
+    setFocusProxy(m_view);
+}
+
+void DropDownList::setModel(QAbstractItemModel* model, int column) {
+    m_view->setModel(model);
+    m_view->setModelColumn(column);
+}
+
+int DropDownList::rowHeight() const {
+    if (m_view->model() && m_view->model()->rowCount() > 0) return m_view->sizeHintForRow(0);
+    return m_view->fontMetrics().height() + 1;
+}
+
+int DropDownList::heightForRows(int rows) const {
+    return rows * rowHeight() + 2 * frameWidth();
+}
+
+void DropDownList::open(const QRect& geometry, int currentRow) {
+    setGeometry(geometry);
+    const QModelIndex current =
+        m_view->model() ? m_view->model()->index(currentRow, m_view->modelColumn()) : QModelIndex();
+    m_view->setCurrentIndex(current);
+    if (current.isValid()) m_view->scrollTo(current, QAbstractItemView::PositionAtTop);
+    show();
+    raise();
+    m_view->setFocus(Qt::PopupFocusReason);
+}
+
+void DropDownList::pick(int row) {
+    hide();
+    emit picked(row);
+}
+
+bool DropDownList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view->viewport()) return handleViewportEvent(event);
+    if (watched == m_view && event->type() == QEvent::KeyPress)
+        return handleViewKey(static_cast<QKeyEvent*>(event));
+    return QFrame::eventFilter(watched, event);
+}
+
+// The entry under the mouse is highlighted; releasing the button over an entry picks it.
+// A release outside the entries (say, over the combo box that opened the list) picks nothing.
+bool DropDownList::handleViewportEvent(QEvent* event) {
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    const QModelIndex index =
+        m_view->viewport()->rect().contains(at) ? m_view->indexAt(at) : QModelIndex();
+    if (!index.isValid()) return false;
+    if (event->type() == QEvent::MouseMove) {
+        m_view->setCurrentIndex(index);
+        return false;
+    }
+    if (mouse->button() != Qt::LeftButton) return false;
+    pick(index.row());
+    return true;
+}
+
+bool DropDownList::handleViewKey(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_view->currentIndex().isValid()) {
+                pick(m_view->currentIndex().row());
+            } else {
+                hide();
+            }
+            return true;
+        case Qt::Key_Escape:
+        case Qt::Key_F4:
+            hide();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DropDownList::keyPressEvent(QKeyEvent* event) {
+    if (!handleViewKey(event)) QFrame::keyPressEvent(event);
+}
+
+void DropDownList::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    emit closed();
+}
+
+}  // namespace controls

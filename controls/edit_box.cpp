@@ -1,0 +1,60 @@
+#include "controls/edit_box.h"
+
+#include <limits>
+
+#include "controls/control_look.h"
+#include "controls/gbk_text.h"
+
+namespace controls {
+
+EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_content = toGbk(text); });
+    applyColours();
+    applyFont();
+}
+
+void EditBox::setContent(const runtime::Text& content) {
+    if (content == m_content) return;  // laying out the same text again shows nothing new
+    m_content = content;
+    setText(fromGbk(content));
+    setCursorPosition(0);
+}
+
+void EditBox::setContentString(const QString& content) {
+    setContent(toGbk(content));
+}
+
+void EditBox::setTextColor(const QColor& colour) {
+    m_textColour = colour;
+    applyColours();
+}
+
+void EditBox::setBackgroundColor(const QColor& colour) {
+    m_backgroundColour = colour;
+    applyColours();
+}
+
+void EditBox::setCharHeight(int height) {
+    m_charHeight = height;
+    applyFont();
+}
+
+void EditBox::setFontWeight(int weight) {
+    m_fontWeight = weight;
+    applyFont();
+}
+
+void EditBox::applyFont() {
+    setFont(controlFont(m_charHeight, m_fontWeight));
+}
+
+// The same colours in every state: a disabled box still shows its text as given.
+void EditBox::applyColours() {
+    setPaletteColour(this, QPalette::Text, m_textColour);
+    setPaletteColour(this, QPalette::Base, effectiveColour(m_backgroundColour));
+    setPaletteColour(this, QPalette::Window, effectiveColour(m_backgroundColour));
+}
+
+}  // namespace controls

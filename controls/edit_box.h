@@ -1,0 +1,49 @@
+// EditBox: a one-line text field holding GBK content. The content read back is exactly the
+// bytes last written, unless the user has typed since.
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+#include "runtime/text.h"
+
+namespace controls {
+
+class EditBox : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString content READ contentString WRITE setContentString)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(int charHeight READ charHeight WRITE setCharHeight)
+    Q_PROPERTY(int fontWeight READ fontWeight WRITE setFontWeight)
+
+  public:
+    explicit EditBox(QWidget* parent = nullptr);
+
+    const runtime::Text& content() const { return m_content; }
+    void setContent(const runtime::Text& content);
+    QString contentString() const { return text(); }
+    void setContentString(const QString& content);
+
+    QColor textColor() const { return m_textColour; }
+    void setTextColor(const QColor& colour);
+    QColor backgroundColor() const { return m_backgroundColour; }
+    void setBackgroundColor(const QColor& colour);
+
+    int charHeight() const { return m_charHeight; }
+    void setCharHeight(int height);
+    int fontWeight() const { return m_fontWeight; }
+    void setFontWeight(int weight);
+
+  private:
+    void applyFont();
+    void applyColours();
+
+    runtime::Text m_content;
+    QColor m_textColour = Qt::black;
+    QColor m_backgroundColour = Qt::white;
+    int m_charHeight = 0;
+    int m_fontWeight = 400;
+};
+
+}  // namespace controls

@@ -1,0 +1,48 @@
+// Label: a text on its own opaque background, wrapped at word boundaries from the top by default.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+#include "runtime/text.h"
+
+namespace controls {
+
+class Label : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ captionString WRITE setCaptionString)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(int charHeight READ charHeight WRITE setCharHeight)
+    Q_PROPERTY(int fontWeight READ fontWeight WRITE setFontWeight)
+
+  public:
+    explicit Label(QWidget* parent = nullptr);
+
+    const runtime::Text& caption() const { return m_caption; }
+    void setCaption(const runtime::Text& caption);
+    QString captionString() const { return text(); }
+    void setCaptionString(const QString& caption);
+
+    QColor textColor() const { return m_textColour; }
+    void setTextColor(const QColor& colour);
+    QColor backgroundColor() const { return m_backgroundColour; }
+    void setBackgroundColor(const QColor& colour);
+
+    int charHeight() const { return m_charHeight; }
+    void setCharHeight(int height);
+    int fontWeight() const { return m_fontWeight; }
+    void setFontWeight(int weight);
+
+  private:
+    void applyFont();
+    void applyColours();
+
+    runtime::Text m_caption;
+    QColor m_textColour = Qt::black;
+    QColor m_backgroundColour;
+    int m_charHeight = 0;
+    int m_fontWeight = 400;
+};
+
+}  // namespace controls

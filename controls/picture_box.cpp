@@ -1,0 +1,89 @@
+#include "controls/picture_box.h"
+
+#include <QBuffer>
+#include <QMovie>
+#include <QPainter>
+
+#include "controls/control_accessibility.h"
+#include "controls/control_look.h"
+#include "controls/picture_decoder.h"
+
+namespace controls {
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    installControlAccessibility();
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::setPicture(const runtime::ByteSet& bytes) {
+    if (bytes == m_bytes) return;  // the picture shown already (an animation plays on)
+    clearPicture();
+    m_bytes = bytes;
+    m_format = sniffPictureFormat(bytes);
+    if (m_format == PictureFormat::Gif && startMovie()) return;
+    showStill(m_recent.decoded(bytes, m_format));
+}
+
+void PictureBox::clearPicture() {
+    m_movie.reset();
+    m_movieData.reset();
+    m_decoded = QImage();
+    m_shown = QImage();
+    update();
+}
+
+void PictureBox::showStill(const QImage& image) {
+    m_decoded = image;
+    recompose();
+}
+
+void PictureBox::recompose() {
+    m_shown = m_format == PictureFormat::Png && !m_decoded.isNull()
+                  ? compositeOverBackground(m_decoded, effectiveColour(m_background))
+                  : m_decoded;
+    update();
+}
+
+bool PictureBox::startMovie() {
+    m_movieData = std::make_unique<QBuffer>();
+    m_movieData->setData(reinterpret_cast<const char*>(m_bytes.data()), qsizetype(m_bytes.size()));
+    m_movieData->open(QIODevice::ReadOnly);
+    m_movie = std::make_unique<QMovie>(m_movieData.get(), QByteArray("gif"));
+    m_movie->setCacheMode(QMovie::CacheNone);
+    connect(m_movie.get(), &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
+    if (m_movie->isValid()) m_movie->start();
+    if (m_movie->currentImage().isNull()) {
+        m_movie.reset();
+        m_movieData.reset();
+        return false;
+    }
+    return true;
+}
+
+void PictureBox::setBackgroundColor(const QColor& colour) {
+    m_background = colour;
+    recompose();
+}
+
+bool PictureBox::hasPicture() const {
+    return !shownImage().isNull();
+}
+
+QImage PictureBox::shownImage() const {
+    return m_movie ? m_movie->currentImage() : m_shown;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        const QRect client = contentsRect();
+        painter.fillRect(client, effectiveColour(m_background));
+        painter.setClipRect(client);
+        const QImage image = shownImage();
+        if (!image.isNull()) painter.drawImage(client.topLeft(), image);
+    }
+    QFrame::paintEvent(event);
+}
+
+}  // namespace controls

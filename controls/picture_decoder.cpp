@@ -1,0 +1,86 @@
+#include "controls/picture_decoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "controls/pcx_decoder.h"
+
+namespace controls {
+
+const char* qtFormatName(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Bmp:
+            return "bmp";
+        case PictureFormat::Jpeg:
+            return "jpeg";
+        case PictureFormat::Png:
+            return "png";
+        case PictureFormat::Icon:
+            return "ico";
+        case PictureFormat::Cursor:
+            return "cur";
+        case PictureFormat::Gif:
+            return "gif";
+        case PictureFormat::None:
+        case PictureFormat::Pcx:
+            break;
+    }
+    return "";
+}
+
+namespace {
+
+QImage readWithQt(const runtime::ByteSet& bytes, PictureFormat format) {
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, qtFormatName(format));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
+
+QImage decodePicture(const runtime::ByteSet& bytes) {
+    return decodePicture(bytes, sniffPictureFormat(bytes));
+}
+
+QImage decodePicture(const runtime::ByteSet& bytes, PictureFormat format) {
+    switch (format) {
+        case PictureFormat::None:
+            return {};
+        case PictureFormat::Pcx:
+            return decodePcx(bytes.data(), bytes.size());
+        default:
+            return readWithQt(bytes, format);
+    }
+}
+
+namespace {
+
+int blend(int alpha, int own, int background) {
+    const double weight = alpha / 255.0;
+    const int value = int(weight * own + (1.0 - weight) * background);
+    return qBound(0, value, 255);
+}
+
+}  // namespace
+
+QImage compositeOverBackground(const QImage& image, const QColor& background) {
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb bg = background.rgb();
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const QRgb p = line[x];
+            const int a = qAlpha(p);
+            if (a == 255) continue;
+            line[x] = qRgb(blend(a, qRed(p), qRed(bg)), blend(a, qGreen(p), qGreen(bg)),
+                           blend(a, qBlue(p), qBlue(bg)));
+        }
+    }
+    return result.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace controls

@@ -1,0 +1,25 @@
+// Turning picture bytes into an image, without any widget: Qt's image readers for BMP, JPEG,
+// PNG, icons, cursors and GIF (first frame), our own reader for PCX.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include "controls/picture_format.h"
+#include "runtime/text.h"
+
+namespace controls {
+
+// A null image when the bytes are no picture or fail to decode.
+QImage decodePicture(const runtime::ByteSet& bytes);
+QImage decodePicture(const runtime::ByteSet& bytes, PictureFormat format);
+
+// The Qt image format name for a recognised format ("png", "gif", ...); empty for None and PCX.
+const char* qtFormatName(PictureFormat format);
+
+// Every pixel whose alpha is below 255 becomes, in each of blue, green and red,
+// alpha / 255 * its own value + (1 - alpha / 255) * the background's value, truncated toward zero
+// and kept within 0 to 255; opaque pixels stay as they are. The result is opaque.
+QImage compositeOverBackground(const QImage& image, const QColor& background);
+
+}  // namespace controls

@@ -1,0 +1,111 @@
+#include "controls/super_button.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "controls/control_accessibility.h"
+#include "controls/control_look.h"
+#include "controls/gbk_text.h"
+
+namespace controls {
+
+namespace {
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+}
+
+SuperButton::SuperButton(QWidget* parent) : QAbstractButton(parent) {
+    installControlAccessibility();
+    setAttribute(Qt::WA_Hover);
+    applyFont();
+}
+
+void SuperButton::setCaption(const runtime::Text& caption) {
+    m_caption = caption;
+    setText(fromGbk(caption));
+}
+
+void SuperButton::setCaptionString(const QString& caption) {
+    setCaption(toGbk(caption));
+}
+
+void SuperButton::setCharHeight(int height) {
+    m_charHeight = height;
+    applyFont();
+}
+
+void SuperButton::setFontWeight(int weight) {
+    m_fontWeight = weight;
+    applyFont();
+}
+
+void SuperButton::applyFont() {
+    setFont(controlFont(m_charHeight, m_fontWeight));
+}
+
+void SuperButton::setColour(QColor& slot, const QColor& colour) {
+    slot = colour;
+    update();
+}
+
+SuperButton::State SuperButton::state() const {
+    if (isDown()) return State::Pressed;
+    if (underMouse() && isEnabled() && window()->isActiveWindow()) return State::Hot;
+    return State::Normal;
+}
+
+QSize SuperButton::sizeHint() const {
+    return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(8, 6);
+}
+
+void SuperButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const State current = state();
+    const int index = static_cast<int>(current);
+    painter.fillRect(rect(), effectiveColour(m_faceColours[index]));
+    if (current != State::Normal) paintFrame(painter, current == State::Hot);
+    paintCaption(painter, m_textColours[index]);
+}
+
+void SuperButton::paintFrame(QPainter& painter, bool raised) const {
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QRect r = rect();
+    painter.setPen(raised ? light : shadow);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(raised ? shadow : light);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+void SuperButton::paintCaption(QPainter& painter, const QColor& textColour) const {
+    if (isEnabled()) {
+        painter.setPen(textColour);
+        painter.drawText(rect(), kCaptionFlags, text());
+        return;
+    }
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawText(rect().translated(1, 1), kCaptionFlags, text());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawText(rect(), kCaptionFlags, text());
+}
+
+void SuperButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}
+
+bool SuperButton::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+            update();
+            break;
+        default:
+            break;
+    }
+    return QAbstractButton::event(event);
+}
+
+}  // namespace controls

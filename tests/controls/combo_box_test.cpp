@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QListView>
+#include <QSignalSpy>
+#include <QStyledItemDelegate>
+#include <QTest>
+
+#include "controls/combo_box.h"
+#include "controls/drop_down_list.h"
+#include "controls/edit_box.h"
+
+using controls::ComboBox;
+
+namespace {
+
+runtime::Text entry(int i) {
+    return "part " + std::to_string(i);
+}
+
+// A row of the quotation window: the combo box lies over the edit box, both in a window.
+class ComboBoxTest : public testing::Test {
+  protected:
+    ComboBoxTest()
+        : combo(new ComboBox(&window)),
+          edit(new controls::EditBox(&window)),
+          selected(combo, &ComboBox::listItemSelected),
+          aboutToDrop(combo, &ComboBox::listAboutToDropDown) {
+        window.resize(395, 400);
+        edit->setGeometry(63, 29, 255, 24);
+        combo->setGeometry(64, 28, 200, 24);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void fill(int n) {
+        combo->clearItems();
+        combo->addItem("", 0);
+        for (int i = 1; i <= n; ++i) combo->addItem(entry(i), i);
+    }
+
+    QListView* list() const { return combo->dropDownList()->view(); }
+
+    void clickEntry(int row) {
+        QListView* view = list();
+        const QRect r = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    void openByMessage() { EXPECT_EQ(combo->sendMessage(ComboBox::kShowDropDown, 1, 0), 1); }
+
+    QWidget window;
+    ComboBox* combo;
+    controls::EditBox* edit;
+    QSignalSpy selected;
+    QSignalSpy aboutToDrop;
+};
+
+TEST_F(ComboBoxTest, EntriesKeepTheirOrderValuesAndStartUnselected) {
+    combo->addItem("b", 7);
+    EXPECT_EQ(combo->text(), "") << "adding does not select";
+    EXPECT_EQ(combo->addItem("a", 8), 1);
+    EXPECT_EQ(combo->addItem("b", 9), 2);
+    EXPECT_EQ(combo->itemCount(), 3);
+    EXPECT_EQ(combo->itemText(1), "a") << "not sorted";
+    EXPECT_EQ(combo->itemValue(2), 9);
+    combo->setCurrentIndex(1);
+    combo->clearItems();
+    EXPECT_EQ(combo->itemCount(), 0);
+    EXPECT_EQ(combo->text(), "");
+    EXPECT_EQ(combo->currentIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, AddingFailsWithMinusOneWhenTheListIsFull) {
+    combo->setMaxCount(2);
+    EXPECT_EQ(combo->addItem("a", 1), 0);
+    EXPECT_EQ(combo->addItem("b", 2), 1);
+    EXPECT_EQ(combo->addItem("c", 3), -1);
+    EXPECT_EQ(combo->itemCount(), 2);
+}
+
+TEST_F(ComboBoxTest, AboutToDropDownComesFirstAndItsEntriesAreInTheList) {
+    fill(1);
+    bool listWasOpen = true;
+    QObject::connect(combo, &ComboBox::listAboutToDropDown, [&] {
+        listWasOpen = combo->isListOpen();
+        fill(5);  // the handler refills the list
+    });
+    openByMessage();
+    EXPECT_EQ(aboutToDrop.count(), 1);
+    EXPECT_FALSE(listWasOpen);
+    ASSERT_TRUE(combo->isListOpen());
+    EXPECT_EQ(combo->sendMessage(ComboBox::kGetDroppedState, 0, 0), 1);
+    EXPECT_EQ(list()->model()->rowCount(), 6);
+    EXPECT_EQ(selected.count(), 0);
+}
+
+TEST_F(ComboBoxTest, OpeningByTheUserAlsoRaisesAboutToDropDown) {
+    fill(3);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    EXPECT_EQ(aboutToDrop.count(), 1);
+    EXPECT_TRUE(combo->isListOpen());
+    QTest::keyClick(list(), Qt::Key_Escape);
+    QTest::keyClick(combo, Qt::Key_F4);
+    EXPECT_EQ(aboutToDrop.count(), 2);
+    EXPECT_TRUE(combo->isListOpen());
+}
+
+TEST_F(ComboBoxTest, ThePickIsPostedAndRaisedAfterTheListClosed) {
+    fill(3);
+    bool openInHandler = true;
+    runtime::Text textInHandler;
+    QObject::connect(combo, &ComboBox::listItemSelected, [&] {
+        openInHandler = combo->isListOpen();
+        textInHandler = combo->text();
+    });
+    openByMessage();
+    clickEntry(2);
+    EXPECT_EQ(selected.count(), 0) << "posted, not raised inside the click";
+    EXPECT_FALSE(combo->isListOpen());
+    EXPECT_TRUE(selected.wait(1000));
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_FALSE(openInHandler);
+    EXPECT_EQ(textInHandler, entry(2));
+}
+
+TEST_F(ComboBoxTest, PickingTheSelectedEntryAgainRaisesAgain) {
+    fill(3);
+    for (int i = 0; i < 2; ++i) {
+        openByMessage();
+        clickEntry(1);
+        EXPECT_TRUE(selected.wait(1000));
+    }
+    EXPECT_EQ(selected.count(), 2);
+    EXPECT_EQ(combo->text(), entry(1));
+}
+
+TEST_F(ComboBoxTest, TheOpenListSurvivesTheComboBoxBeingHidden) {
+    fill(3);
+    combo->show();
+    edit->hide();
+    openByMessage();
+    edit->show();
+    combo->hide();  // what the category buttons do right after opening the list
+    QTest::qWait(50);
+    ASSERT_TRUE(combo->isListOpen());
+    EXPECT_TRUE(list()->isVisible());
+    clickEntry(3);
+    EXPECT_TRUE(selected.wait(1000));
+    EXPECT_EQ(combo->text(), entry(3));
+    EXPECT_FALSE(combo->isVisible());
+}
+
+TEST_F(ComboBoxTest, KeysPickAndDismiss) {
+    fill(3);
+    openByMessage();
+    QTest::keyClick(list(), Qt::Key_Escape);
+    EXPECT_FALSE(combo->isListOpen());
+    QTest::qWait(20);
+    EXPECT_EQ(selected.count(), 0) << "dismissing picks nothing";
+
+    combo->setCurrentIndex(1);
+    openByMessage();
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_TRUE(selected.wait(1000));
+    EXPECT_EQ(combo->text(), entry(2));
+}
+
+TEST_F(ComboBoxTest, ChangesByTheProgramRaiseNothing) {
+    fill(3);
+    combo->setCurrentIndex(2);
+    combo->setText("other");
+    EXPECT_EQ(combo->text(), entry(2)) << "a drop-down list keeps its selection";
+    fill(4);
+    openByMessage();
+    combo->sendMessage(ComboBox::kShowDropDown, 0, 0);
+    EXPECT_FALSE(combo->isListOpen());
+    QTest::qWait(20);
+    EXPECT_EQ(selected.count(), 0);
+}
+
+TEST_F(ComboBoxTest, EntriesAreOnePixelTallerThanStandard) {
+    fill(3);
+    QListView standard;
+    standard.setFont(list()->font());
+    standard.setModel(combo->model());
+    standard.setItemDelegate(new QStyledItemDelegate(&standard));
+    EXPECT_EQ(list()->sizeHintForRow(0), standard.sizeHintForRow(0) + 1);
+}
+
+TEST_F(ComboBoxTest, TheListReachesAtLeast160PixelsBelowTheTop) {
+    const int top = combo->mapToGlobal(QPoint(0, 0)).y();
+    for (int entries : {0, 2, 40}) {
+        fill(entries);
+        openByMessage();
+        const QRect listed = combo->dropDownList()->geometry();
+        EXPECT_GE(listed.bottom() + 1 - top, ComboBox::kMinimumDropDownReach) << entries;
+        EXPECT_EQ(listed.top(), top + combo->height()) << entries;
+        EXPECT_EQ(listed.width(), combo->width());
+        combo->hidePopup();
+    }
+}
+
+}  // namespace

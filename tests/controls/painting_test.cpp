@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+
+#include "controls/control_look.h"
+#include "controls/shape_box.h"
+#include "controls/super_button.h"
+#include "controls/transparent_label.h"
+
+using namespace controls;
+
+namespace {
+
+int countPixels(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+    return n;
+}
+
+// Text is antialiased: its pixels are near its colour, not all exactly on it.
+int countNear(const QImage& image, QRgb colour) {
+    auto near = [](int a, int b) { return std::abs(a - b) <= 40; };
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += near(qRed(p), qRed(colour)) && near(qGreen(p), qGreen(colour)) &&
+                 near(qBlue(p), qBlue(colour));
+        }
+    return n;
+}
+
+class TransparentLabelPainting : public testing::Test {
+  protected:
+    TransparentLabelPainting() : label(new TransparentLabel(&box)) {
+        box.resize(80, 40);
+        box.setBackgroundColor(QColor(0, 0, 200));
+        box.setOutlineStyle(ShapeBox::NoOutline);
+        label->setGeometry(5, 5, 70, 30);
+        label->setCharHeight(21);
+        label->setTextColor(QColor(0, 128, 0));
+        label->setAlignment(Qt::AlignCenter);
+        label->setCaption("8888");
+    }
+    QImage paint() { return box.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    ShapeBox box;
+    TransparentLabel* label;
+};
+
+TEST_F(TransparentLabelPainting, OnlyTheTextIsDrawnOverTheContainer) {
+    const QImage image = paint();
+    EXPECT_EQ(image.pixel(6, 6), qRgb(0, 0, 200)) << "no background of its own";
+    EXPECT_GT(countNear(image, qRgb(0, 128, 0)), 20);
+    EXPECT_EQ(countNear(image, qRgb(255, 255, 255)), 0);
+}
+
+TEST_F(TransparentLabelPainting, EffectsDrawWhiteOrBlackCopiesOfTheText) {
+    EXPECT_EQ(countNear(paint(), qRgb(0, 0, 0)), 0);
+    label->setTextEffect(TransparentLabel::Raised);
+    EXPECT_GT(countNear(paint(), qRgb(255, 255, 255)), 10);
+    label->setTextEffect(TransparentLabel::Sunken);
+    EXPECT_GT(countNear(paint(), qRgb(255, 255, 255)), 10);
+    label->setTextEffect(TransparentLabel::Shadow);
+    EXPECT_GT(countNear(paint(), qRgb(0, 0, 0)), 10);
+}
+
+TEST_F(TransparentLabelPainting, AnEmptyCaptionLeavesTheContainerAsItIs) {
+    label->setCaption("");
+    EXPECT_EQ(countPixels(paint(), qRgb(0, 0, 200)), 80 * 40);
+}
+
+class SuperButtonPainting : public testing::Test {
+  protected:
+    SuperButtonPainting() {
+        button.resize(45, 24);
+        for (auto set : {&SuperButton::setNormalFaceColor, &SuperButton::setHotFaceColor,
+                         &SuperButton::setPressedFaceColor})
+            (button.*set)(QColor(227, 227, 227));
+        button.setCaption("");
+    }
+    QImage paint() { return button.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    SuperButton button;
+};
+
+TEST_F(SuperButtonPainting, FlatAtRestSunkenWhenPressed) {
+    QImage rest = paint();
+    EXPECT_EQ(rest.pixel(0, 0), qRgb(227, 227, 227));
+    EXPECT_EQ(rest.pixel(44, 23), qRgb(227, 227, 227));
+
+    button.setDown(true);
+    const QImage pressed = paint();
+    EXPECT_EQ(pressed.pixel(0, 0), button.palette().color(QPalette::Dark).rgb());
+    EXPECT_EQ(pressed.pixel(44, 23), button.palette().color(QPalette::Light).rgb());
+    EXPECT_EQ(pressed.pixel(43, 22), qRgb(227, 227, 227)) << "a one-pixel frame";
+    EXPECT_EQ(pressed.pixel(20, 12), qRgb(227, 227, 227));
+}
+
+TEST_F(SuperButtonPainting, ADisabledCaptionIsEmbossed) {
+    button.setCaption("\xB4\xA6\xC0\xED\xC6\xF7");
+    button.setNormalTextColor(QColor(255, 0, 0));
+    const QImage enabled = paint();
+    EXPECT_GT(countNear(enabled, qRgb(255, 0, 0)), 5);
+    button.setEnabled(false);
+    const QImage disabled = paint();
+    EXPECT_EQ(countNear(disabled, qRgb(255, 0, 0)), 0);
+    EXPECT_GT(countNear(disabled, button.palette().color(QPalette::Dark).rgb()), 5);
+    EXPECT_GT(countNear(disabled, button.palette().color(QPalette::Light).rgb()), 5);
+}
+
+TEST(ShapeBoxPainting, RoundedOutlineInsideTheBoxWithoutFill) {
+    ShapeBox box;
+    box.resize(80, 64);
+    box.setBackgroundColor(QColor(227, 227, 227));
+    box.setShape(ShapeBox::RoundedRectangle);
+    box.setOutlineColor(QColor(0, 136, 255));
+    const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.pixel(40, 0), qRgb(0, 136, 255)) << "top edge, inside the box";
+    EXPECT_EQ(image.pixel(0, 32), qRgb(0, 136, 255)) << "left edge";
+    EXPECT_EQ(image.pixel(79, 32), qRgb(0, 136, 255)) << "right edge";
+    EXPECT_EQ(image.pixel(40, 32), qRgb(227, 227, 227)) << "no fill";
+    EXPECT_EQ(image.pixel(0, 0), qRgb(227, 227, 227)) << "rounded corner";
+}
+
+TEST(ControlLook, TheDefaultColourIsTheButtonFace) {
+    EXPECT_EQ(effectiveColour(QColor()), buttonFaceColour());
+    EXPECT_EQ(effectiveColour(QColor(1, 2, 3)), QColor(1, 2, 3));
+    ShapeBox box;
+    box.resize(10, 10);
+    box.setOutlineStyle(ShapeBox::NoOutline);
+    EXPECT_EQ(box.grab().toImage().pixel(5, 5), buttonFaceColour().rgb());
+}
+
+TEST(ControlLook, CharacterHeightAndWeightMakeTheFont) {
+    TransparentLabel label;
+    label.setCharHeight(21);
+    label.setFontWeight(700);
+    EXPECT_EQ(label.font().pixelSize(), 21);
+    EXPECT_EQ(label.font().weight(), QFont::Bold);
+    QWidget parent;
+    parent.setFont(controlFont(19, 400));
+    TransparentLabel* child = new TransparentLabel(&parent);
+    EXPECT_NE(child->font().pixelSize(), 19) << "a control without a font uses the default font";
+}
+
+}  // namespace
