@@ -94,26 +94,6 @@ int ComboBox::itemValue(int index) const {
     return itemData(index, kValueRole).toInt();
 }
 
-std::intptr_t ComboBox::sendMessage(unsigned message, std::intptr_t wParam, std::intptr_t) {
-    switch (message) {
-        case kShowDropDown:
-            if (wParam != 0) {
-                showPopup();
-            } else {
-                hidePopup();
-            }
-            return 1;
-        case kGetDroppedState:
-            return isListOpen() ? 1 : 0;
-        case kGetCount:
-            return count();
-        case kGetCurrentSelection:
-            return currentIndex();
-        default:
-            return 0;
-    }
-}
-
 bool ComboBox::isListOpen() const {
     return m_list->isVisible();
 }

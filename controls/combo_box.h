@@ -2,7 +2,7 @@
 // an item value.
 //
 // listAboutToDropDown() is raised just before every opening of the list, by the user or by
-// CB_SHOWDROPDOWN; entries added by its handler are in the list that opens. The list is a
+// showList(); entries added by its handler are in the list that opens. The list is a
 // DropDownList of its own, so hiding the combo box does not close it. listItemSelected() is
 // posted to the event queue when the user picks an entry (also the one already selected): its
 // handler runs after the list has closed and the pick has become the selection. Changes made by
@@ -30,10 +30,6 @@ class ComboBox : public QComboBox {
     Q_PROPERTY(int fontWeight READ fontWeight WRITE setFontWeight)
 
   public:
-    static constexpr unsigned kGetCount = 0x0146;             // CB_GETCOUNT
-    static constexpr unsigned kGetCurrentSelection = 0x0147;  // CB_GETCURSEL
-    static constexpr unsigned kShowDropDown = 0x014F;         // CB_SHOWDROPDOWN
-    static constexpr unsigned kGetDroppedState = 0x0157;      // CB_GETDROPPEDSTATE
     // The dropped-down list reaches at least this far below the top of the combo box.
     static constexpr int kMinimumDropDownReach = 160;
 
@@ -58,8 +54,9 @@ class ComboBox : public QComboBox {
     // No entry selected, as after clearItems(); the entries stay.
     void clearSelection();
 
-    std::intptr_t sendMessage(unsigned message, std::intptr_t wParam, std::intptr_t lParam);
-
+    // Drops the list down (raising listAboutToDropDown first) or closes it.
+    void showList() { showPopup(); }
+    void hideList() { hidePopup(); }
     bool isListOpen() const;
     DropDownList* dropDownList() const { return m_list; }
 

@@ -5,7 +5,7 @@
 namespace quotation {
 
 void showOrderMessage() {
-    controls::messageBox(runtime::gbk(u8"等下个版本吧"), controls::kOk);
+    controls::messageBox(runtime::gbk(u8"等下个版本吧"));
 }
 
 }  // namespace quotation

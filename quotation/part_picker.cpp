@@ -55,7 +55,7 @@ void showCategoryChoice(const WindowContext& window, const CategoryRow& row) {
     fillPartList(window, row);
     if (row.comboBox.itemCount() != 0) {
         showComboBox(row);
-        row.comboBox.sendMessage(controls::ComboBox::kShowDropDown, 1, 0);
+        row.comboBox.showList();
     } else {
         showEditBox(row);
     }

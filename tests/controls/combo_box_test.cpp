@@ -46,7 +46,7 @@ class ComboBoxTest : public testing::Test {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     }
 
-    void openByMessage() { EXPECT_EQ(combo->sendMessage(ComboBox::kShowDropDown, 1, 0), 1); }
+    void openByProgram() { combo->showList(); }
 
     QWidget window;
     ComboBox* combo;
@@ -85,11 +85,10 @@ TEST_F(ComboBoxTest, AboutToDropDownComesFirstAndItsEntriesAreInTheList) {
         listWasOpen = combo->isListOpen();
         fill(5);  // the handler refills the list
     });
-    openByMessage();
+    openByProgram();
     EXPECT_EQ(aboutToDrop.count(), 1);
     EXPECT_FALSE(listWasOpen);
     ASSERT_TRUE(combo->isListOpen());
-    EXPECT_EQ(combo->sendMessage(ComboBox::kGetDroppedState, 0, 0), 1);
     EXPECT_EQ(list()->model()->rowCount(), 6);
     EXPECT_EQ(selected.count(), 0);
 }
@@ -113,7 +112,7 @@ TEST_F(ComboBoxTest, ThePickIsPostedAndRaisedAfterTheListClosed) {
         openInHandler = combo->isListOpen();
         textInHandler = combo->text();
     });
-    openByMessage();
+    openByProgram();
     clickEntry(2);
     EXPECT_EQ(selected.count(), 0) << "posted, not raised inside the click";
     EXPECT_FALSE(combo->isListOpen());
@@ -126,7 +125,7 @@ TEST_F(ComboBoxTest, ThePickIsPostedAndRaisedAfterTheListClosed) {
 TEST_F(ComboBoxTest, PickingTheSelectedEntryAgainRaisesAgain) {
     fill(3);
     for (int i = 0; i < 2; ++i) {
-        openByMessage();
+        openByProgram();
         clickEntry(1);
         EXPECT_TRUE(selected.wait(1000));
     }
@@ -138,7 +137,7 @@ TEST_F(ComboBoxTest, TheOpenListSurvivesTheComboBoxBeingHidden) {
     fill(3);
     combo->show();
     edit->hide();
-    openByMessage();
+    openByProgram();
     edit->show();
     combo->hide();  // what the category buttons do right after opening the list
     QTest::qWait(50);
@@ -152,14 +151,14 @@ TEST_F(ComboBoxTest, TheOpenListSurvivesTheComboBoxBeingHidden) {
 
 TEST_F(ComboBoxTest, KeysPickAndDismiss) {
     fill(3);
-    openByMessage();
+    openByProgram();
     QTest::keyClick(list(), Qt::Key_Escape);
     EXPECT_FALSE(combo->isListOpen());
     QTest::qWait(20);
     EXPECT_EQ(selected.count(), 0) << "dismissing picks nothing";
 
     combo->setCurrentIndex(1);
-    openByMessage();
+    openByProgram();
     QTest::keyClick(list(), Qt::Key_Down);
     QTest::keyClick(list(), Qt::Key_Return);
     EXPECT_TRUE(selected.wait(1000));
@@ -172,8 +171,8 @@ TEST_F(ComboBoxTest, ChangesByTheProgramRaiseNothing) {
     combo->setText("other");
     EXPECT_EQ(combo->text(), entry(2)) << "a drop-down list keeps its selection";
     fill(4);
-    openByMessage();
-    combo->sendMessage(ComboBox::kShowDropDown, 0, 0);
+    openByProgram();
+    combo->hideList();
     EXPECT_FALSE(combo->isListOpen());
     QTest::qWait(20);
     EXPECT_EQ(selected.count(), 0);
@@ -192,7 +191,7 @@ TEST_F(ComboBoxTest, TheListReachesAtLeast160PixelsBelowTheTop) {
     const int top = combo->mapToGlobal(QPoint(0, 0)).y();
     for (int entries : {0, 2, 40}) {
         fill(entries);
-        openByMessage();
+        openByProgram();
         const QRect listed = combo->dropDownList()->geometry();
         EXPECT_GE(listed.bottom() + 1 - top, ComboBox::kMinimumDropDownReach) << entries;
         EXPECT_EQ(listed.top(), top + combo->height()) << entries;

@@ -19,7 +19,7 @@ void openListLikeTheCategoryButtons(QWidget& window) {
     for (const char8_t* name : {u8"酷睿 i5-12400F", u8"酷睿 i7-12700", u8"锐龙 5 5600"})
         combo->addItem(controls::toGbk(QString::fromUtf8(name)), combo->itemCount());
     combo->show();
-    combo->sendMessage(controls::ComboBox::kShowDropDown, 1, 0);
+    combo->showList();
     combo->hide();
 }
 

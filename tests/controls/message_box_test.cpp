@@ -23,8 +23,9 @@ struct Shown {
 
 // Runs messageBox and, once the box is up, notes what it shows and clicks the button
 // whose text is `click`.
-int runBox(const runtime::Text& content, int style, const std::optional<runtime::Text>& title,
-           const QString& click, Shown& shown) {
+QMessageBox::StandardButton runBox(const runtime::Text& content, const MessageBoxStyle& style,
+                                   const std::optional<runtime::Text>& title, const QString& click,
+                                   Shown& shown) {
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
@@ -42,11 +43,11 @@ int runBox(const runtime::Text& content, int style, const std::optional<runtime:
     return messageBox(content, style, title);
 }
 
-TEST(MessageBox, StyleZeroWithoutTitleShowsInformationWithOnlyOk) {
+TEST(MessageBox, TheDefaultStyleWithoutTitleShowsInformationWithOnlyOk) {
     Shown shown;
     const runtime::Text content =
         "\xB5\xC8\xCF\xC2\xB8\xF6\xB0\xE6\xB1\xBE\xB0\xC9";  // 等下个版本吧
-    EXPECT_EQ(runBox(content, 0, std::nullopt, "OK", shown), 0);
+    EXPECT_EQ(runBox(content, {}, std::nullopt, "OK", shown), QMessageBox::Ok);
     EXPECT_EQ(shown.title, QString::fromUtf8(u8"信息："));
     EXPECT_EQ(shown.text, QString::fromUtf8(u8"等下个版本吧"));
     EXPECT_EQ(shown.buttons, QStringList{"OK"});
@@ -56,50 +57,55 @@ TEST(MessageBox, StyleZeroWithoutTitleShowsInformationWithOnlyOk) {
 
 TEST(MessageBox, ATitleAndPlainTextContentAreShownAsGiven) {
     Shown shown;
-    runBox("<b>1 & 2</b>", 0, runtime::Text("\xB4\xED\xCE\xF3"), "OK", shown);  // 错误
+    runBox("<b>1 & 2</b>", {}, runtime::Text("\xB4\xED\xCE\xF3"), "OK", shown);  // 错误
     EXPECT_EQ(shown.title, QString::fromUtf8(u8"错误"));
     EXPECT_EQ(shown.text, "<b>1 & 2</b>");
 }
 
 struct ButtonCase {
-    int style;
+    MessageButtons buttons;
     const char* click;
-    int result;
+    QMessageBox::StandardButton result;
 };
 
 void PrintTo(const ButtonCase& c, std::ostream* os) {
-    *os << "style " << c.style << ", " << c.click;
+    *os << "buttons " << int(c.buttons) << ", " << c.click;
 }
 
 class MessageBoxButtons : public testing::TestWithParam<ButtonCase> {};
 
 TEST_P(MessageBoxButtons, TheButtonThatClosedItIsTheResult) {
     Shown shown;
-    EXPECT_EQ(runBox("?", GetParam().style, std::nullopt, GetParam().click, shown),
+    EXPECT_EQ(runBox("?", {GetParam().buttons}, std::nullopt, GetParam().click, shown),
               GetParam().result)
-        << GetParam().style << " " << GetParam().click;
+        << int(GetParam().buttons) << " " << GetParam().click;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, MessageBoxButtons,
-    testing::Values(ButtonCase{kOk, "OK", 0}, ButtonCase{kOkCancel, "Cancel", 1},
-                    ButtonCase{kAbortRetryIgnore, "Abort", 2},
-                    ButtonCase{kAbortRetryIgnore, "Retry", 3},
-                    ButtonCase{kAbortRetryIgnore, "Ignore", 4}, ButtonCase{kYesNo, "Yes", 5},
-                    ButtonCase{kYesNoCancel, "No", 6}, ButtonCase{kRetryCancel, "Retry", 3},
-                    ButtonCase{kCancelTryContinue, "Continue", 0},
-                    ButtonCase{kCancelTryContinue, "Cancel", 1}));
+    testing::Values(
+        ButtonCase{MessageButtons::ok, "OK", QMessageBox::Ok},
+        ButtonCase{MessageButtons::okCancel, "Cancel", QMessageBox::Cancel},
+        ButtonCase{MessageButtons::abortRetryIgnore, "Abort", QMessageBox::Abort},
+        ButtonCase{MessageButtons::abortRetryIgnore, "Retry", QMessageBox::Retry},
+        ButtonCase{MessageButtons::abortRetryIgnore, "Ignore", QMessageBox::Ignore},
+        ButtonCase{MessageButtons::yesNo, "Yes", QMessageBox::Yes},
+        ButtonCase{MessageButtons::yesNoCancel, "No", QMessageBox::No},
+        ButtonCase{MessageButtons::retryCancel, "Retry", QMessageBox::Retry},
+        ButtonCase{MessageButtons::cancelTryAgainContinue, "Continue", QMessageBox::NoButton},
+        ButtonCase{MessageButtons::cancelTryAgainContinue, "Cancel", QMessageBox::Cancel}));
 
 TEST(MessageBox, IconAndDefaultButtonFollowTheStyle) {
     Shown shown;
-    runBox("?", kYesNoCancel | kIconQuestion | kDefaultButton2, std::nullopt, "Yes", shown);
+    runBox("?", {MessageButtons::yesNoCancel, QMessageBox::Question, 1}, std::nullopt, "Yes",
+           shown);
     shown.buttons.sort();
     EXPECT_EQ(shown.buttons, (QStringList{"Cancel", "No", "Yes"}));
     EXPECT_EQ(shown.icon, QMessageBox::Question);
     EXPECT_EQ(shown.defaultButton, "No");
 
     Shown error;
-    runBox("?", kOk | kIconError | kDefaultButton4, std::nullopt, "OK", error);
+    runBox("?", {MessageButtons::ok, QMessageBox::Critical, 3}, std::nullopt, "OK", error);
     EXPECT_EQ(error.icon, QMessageBox::Critical);
     EXPECT_EQ(error.defaultButton, "OK") << "a default beyond the buttons falls back to the first";
 }
