@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/transparent_label.h"
+#include "quotation/quotation.h"
 
 namespace quotation {
 
@@ -38,11 +39,6 @@ void updateClock(const WindowContext& window, const TimeSource& now) {
         const runtime::Text text = fieldText(field, time);
         if (text != label.caption()) label.setCaption(text);
     }
-}
-
-runtime::Text padWithZeros(const runtime::Text& text, int width) {
-    const int missing = width - runtime::textLength(text);
-    return runtime::repeatText(missing, "0") + text;
 }
 
 }  // namespace quotation

@@ -16,7 +16,4 @@ using TimeSource = std::function<runtime::DateTime()>;
 // digits.
 void updateClock(const WindowContext& window, const TimeSource& now);
 
-// The text with "0" put before it up to the width in bytes; a longer text stays as it is.
-runtime::Text padWithZeros(const runtime::Text& text, int width);
-
 }  // namespace quotation

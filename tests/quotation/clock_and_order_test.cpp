@@ -42,15 +42,6 @@ TEST_F(Clock, ShowsTheYearAndTwoDigitFieldsAndRollsOverAtMidnight) {
     EXPECT_EQ(caption("标签时间1"), "年") << "the unit labels stay";
 }
 
-TEST(PadWithZeros, FillsUpToTheWidthInBytes) {
-    const std::pair<std::pair<const char*, int>, const char*> cases[] = {
-        {{"5", 2}, "05"}, {{"12", 2}, "12"}, {{"123", 2}, "123"},
-        {{"", 2}, "00"},  {{"7", 0}, "7"},   {{"7", -3}, "7"},
-    };
-    for (const auto& [input, padded] : cases)
-        EXPECT_EQ(quotation::padWithZeros(input.first, input.second), padded) << input.first;
-}
-
 class OrderButton : public QuotationWindowTest {};
 
 TEST_F(OrderButton, AnswersThatOrderingComesInTheNextVersion) {
