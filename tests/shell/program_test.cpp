@@ -63,9 +63,7 @@ class Program : public testing::Test {
     // A copy of the program in a folder of its own, with its own settings file.
     void install(const std::optional<std::string>& host) {
         fs::copy_file(PEIZHI_PROGRAM, program());
-        if (host)
-            shelltest::writeFile(run_ / "peizhi.conf", "host=" + *host + "\npassword=" +
-                                                           testsupport::shopPassword() + "\n");
+        if (host) shelltest::writeFile(run_ / "peizhi.cnf", testsupport::settingsFor(*host));
     }
     fs::path program() const { return run_ / "peizhi"; }
 
@@ -146,7 +144,7 @@ TEST_F(Program, OpensItsWindowCentredAtItsSizeAndEndsWithZeroOnEsc) {
 TEST_F(Program, MakesItsRunDirectoryCurrentAndReadsSkinAndSettingsFromIt) {
     install(testsupport::testDatabaseHost());
     fs::copy_file(PEIZHI_SKIN_STAND_IN, run_ / "SkinH_EL.dll");
-    shelltest::writeFile(elsewhere_ / "peizhi.conf", "host=127.0.0.99\npassword=wrong\n");
+    shelltest::writeFile(elsewhere_ / "peizhi.cnf", "[peizhi]\nhost=127.0.0.99\npassword=wrong\n");
     auto child = start();
     const std::string window = windowOf(*child);
     ASSERT_FALSE(window.empty());
