@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QListView>
 #include <QSignalSpy>
@@ -70,6 +71,13 @@ Screen emptyWindow() {
     for (const catalogue::Preset& preset : catalogue::presets())
         screen.presetButtons.push_back(preset.label);
     return screen;
+}
+
+int visibleWindows() {
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible()) ++count;
+    return count;
 }
 
 void PrintTo(const Screen& screen, std::ostream* out) {

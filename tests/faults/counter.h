@@ -46,6 +46,9 @@ struct Screen {
 // The window without a session: every row empty, total 0, the preset buttons as designed.
 Screen emptyWindow();
 
+// The visible top-level windows of this process: the quotation window alone means no message box.
+int visibleWindows();
+
 // A readable account of the screen (UTF-8, long texts cut), for failure messages.
 std::string describe(const Screen& screen);
 void PrintTo(const Screen& screen, std::ostream* out);

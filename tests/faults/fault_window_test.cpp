@@ -23,6 +23,7 @@ using faults::Counter;
 using faults::emptyWindow;
 using faults::Screen;
 using faults::Text;
+using faults::visibleWindows;
 using runtime::gbk;
 
 constexpr double kLongestWait =
@@ -30,14 +31,6 @@ constexpr double kLongestWait =
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The visible windows of the process: the quotation window alone, no message box.
-int visibleWindows() {
-    int count = 0;
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible()) ++count;
-    return count;
 }
 
 TEST(UnreachableServer, WindowOpensEmptyWhenNothingListens) {

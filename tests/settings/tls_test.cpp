@@ -4,8 +4,6 @@
 // with no message, and the program ends with 0.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "catalogue/session.h"
 #include "tests/faults/counter.h"
 #include "tests/faults/program_run.h"
@@ -15,6 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using faults::Counter;
+using faults::visibleWindows;
 using testsupport::SettingsText;
 
 const std::string kHost = PEIZHI_TEST_DB_TLS_HOST;
@@ -33,13 +32,6 @@ std::string tlsVersion(catalogue::SessionHandle session) {
     std::string version;
     catalogue::readField(result, 1, version);
     return version;
-}
-
-int visibleWindows() {
-    int count = 0;
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible()) ++count;
-    return count;
 }
 
 TEST(TlsSettings, TheShopsAuthorityAndAClientCertificateGiveAPricedWindowAnythingElseAnEmptyOne) {
