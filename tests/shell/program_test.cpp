@@ -67,9 +67,10 @@ class Program : public testing::Test {
     }
     fs::path program() const { return run_ / "peizhi"; }
 
-    std::unique_ptr<ChildProcess> start() {
+    std::unique_ptr<ChildProcess> start(std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.begin(), program().string());
         return std::make_unique<ChildProcess>(
-            shelltest::Launch{{program().string()},
+            shelltest::Launch{arguments,
                               {display_->environmentEntry(), "QT_QPA_PLATFORM=xcb",
                                "PEIZHI_SKIN_RECORD=" + (elsewhere_ / "skin.txt").string()},
                               elsewhere_.path()});
@@ -158,6 +159,36 @@ TEST_F(Program, MakesItsRunDirectoryCurrentAndReadsSkinAndSettingsFromIt) {
     EXPECT_EQ(skin[0].at("password"), "null");
     EXPECT_EQ(skin[0].at("ints"), "0,0,0");
 
+    EXPECT_EQ(pressEscape(*child, window), 0);
+}
+
+// Qt's own options would put the window on another display or platform, retitle it, mirror it or
+// restyle it; the program passes none of them on.
+TEST_F(Program, TakesNoneOfQtsOwnOptionsFromTheCommandLine) {
+    install(testsupport::testDatabaseHost());
+    const fs::path styleSheet = elsewhere_ / "red.qss";
+    shelltest::writeFile(styleSheet, "* { background: rgb(255, 0, 0); color: rgb(255, 0, 0); }\n");
+    auto child = start({"-platform", "offscreen", "-display", ":97", "-qwindowtitle", "别的标题",
+                        "-qwindowgeometry", "200x100+0+0", "-reverse", "-style", "windows",
+                        "-stylesheet", styleSheet.string(), "-stylesheet=" + styleSheet.string()});
+    const std::string window = windowOf(*child);
+    ASSERT_FALSE(window.empty()) << "no window titled 配置清单 on this display";
+    const auto geometry = geometryOf(window);
+    EXPECT_EQ(geometry.at("WIDTH"), 395);
+    EXPECT_EQ(geometry.at("HEIGHT"), 695);
+
+    // The window's default background and the footer's grey text stay as they are, left to right.
+    const auto colour = [&](int x, int y) {
+        return runForOutput({"import", "-window", window, "-crop",
+                             "1x1+" + std::to_string(x) + "+" + std::to_string(y), "-format",
+                             "%[pixel:p{0,0}]", "info:"},
+                            {display_->environmentEntry()})
+            .value_or("");
+    };
+    const std::string background = colour(5, 680);
+    EXPECT_NE(background, "") << "no screenshot";
+    EXPECT_NE(background, "srgb(255,0,0)");
+    EXPECT_NE(background, "red");
     EXPECT_EQ(pressEscape(*child, window), 0);
 }
 
