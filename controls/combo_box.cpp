@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
+#include "controls/control_accessibility.h"
 #include "controls/control_look.h"
 #include "controls/drop_down_list.h"
 #include "controls/gbk_text.h"
@@ -18,6 +19,7 @@ constexpr int kBytesRole = Qt::UserRole + 1;
 }  // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), m_list(new DropDownList(this)) {
+    installControlAccessibility();
     setEditable(false);
     m_list->setModel(model(), modelColumn());
     connect(m_list, &DropDownList::picked, this, &ComboBox::takePick);
@@ -100,6 +102,7 @@ bool ComboBox::isListOpen() const {
 
 void ComboBox::showPopup() {
     emit listAboutToDropDown();
+    m_list->nameAfter(*this);
     m_list->open(dropDownGeometry(), currentIndex());
 }
 

@@ -1,11 +1,13 @@
 #include "controls/label.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/control_look.h"
 #include "controls/gbk_text.h"
 
 namespace controls {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
+    installControlAccessibility();
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
