@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <mysql.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
@@ -22,7 +23,6 @@
 #include "controls/control_loader.h"
 #include "controls/h_scroll_bar.h"
 #include "quotation/categories.h"
-#include "quotation/presets.h"
 #include "quotation/quotation_window_hooks.h"
 #include "shell/program_state.h"
 #include "tests/support/test_database.h"
@@ -39,7 +39,6 @@ struct Window {
     windows::WindowFramework windows{
         *windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()), loader};
 
-    quotation::WindowContext context() { return {windows, state}; }
     template <class Kind = QWidget>
     Kind& control(const char* name) {
         return windows.control<Kind>(windows::quotationWindowId, QString::fromUtf8(name));
@@ -63,13 +62,14 @@ void loadDemoCatalogue() {
 }
 
 void BM_BrowseStep(benchmark::State& state) {
-    const quotation::WindowContext context = window->context();
-    quotation::choosePreset(context, quotation::presetOf(kPresetTable));
+    window->control<QAbstractButton>(std::string(quotation::presetOf(kPresetTable).button).c_str())
+        .click();
     auto& scrollBar = window->control<controls::HScrollBar>("横向滚动条");
     int position = 0;
     for (auto _ : state) {
+        // What a user's step does: the new position, then the event.
         scrollBar.setPosition(position);
-        quotation::browsePreset(context);
+        emit scrollBar.positionChanged();
         position = (position + 1) % presetRows;
     }
 }

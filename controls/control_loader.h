@@ -1,5 +1,5 @@
 // ControlLoader: loads window definitions (Qt Designer .ui files) and builds the control kinds
-// by the class names they carry, e.g. <widget class="TransparentLabel" name="标签价格">.
+// by the class names they carry, e.g. <widget class="TransparentLabel" name="...">.
 // Any other class name goes to QUiLoader.
 #pragma once
 

@@ -1,13 +1,14 @@
-// The quotation window's event bindings and creation handler.
+// The quotation window's hooks for the window framework: its behaviour (QuotationWindow) made
+// when the form has been built, and its creation handler.
 #pragma once
 
-#include "quotation/clock.h"
 #include "quotation/quotation_state.h"
+#include "quotation/quotation_window.h"
 #include "windows/window_framework.h"
 
 namespace quotation {
 
-// The handlers work on the state's session and current preset; the clock reads `now`.
+// The window works on the state's session and current preset; the clock reads `now`.
 windows::WindowHooks quotationWindowHooks(QuotationState& state, TimeSource now = runtime::now);
 
 }  // namespace quotation

@@ -21,7 +21,6 @@
 #include "controls/picture_box.h"
 #include "controls/super_button.h"
 #include "controls/transparent_label.h"
-#include "quotation/category_row.h"
 #include "quotation/quotation_window_hooks.h"
 #include "tests/support/test_database.h"
 

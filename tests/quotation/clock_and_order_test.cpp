@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "quotation/clock.h"
+#include "quotation/quotation_window.h"
 #include "quotation_window_fixture.h"
 
 namespace quotationtest {

@@ -1,5 +1,6 @@
-// The category rows: a click lists the table's names, a pick shows the part with its price, the
-// total follows the nine price labels.
+// The category rows through the real window: what a click does to the list and the row's
+// controls, an emptied row, and the case picture shown. The rules behind them (names, prices,
+// the total) are tested on the core in quotation_test.cpp.
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -113,27 +114,6 @@ TEST_F(PartPicker, AClickOnAnEmptyTableOpensNoListAndKeepsTheEditBox) {
     EXPECT_TRUE(control(row("srq").editBox).isVisible());
 }
 
-TEST_F(PartPicker, APickShowsNameAndPriceAsStoredAndAddsItsIntegerPartToTheTotal) {
-    fill(
-        "INSERT INTO cpu VALUES ('i5', '1299.50'), ('i5', '1.00'), ('Intel''s i7', '2399');"
-        "INSERT INTO srq VALUES ('AK400', '139');");
-    openWindow();
-    EXPECT_EQ(caption("标签价格"), "0") << "all nine prices empty";
-
-    pickPart(row("srq"), "AK400");
-    pickPart(row("cpu"), "i5");
-    EXPECT_EQ(content("编辑框cpu"), "i5");
-    EXPECT_EQ(caption("标签cpu价格"), "1299.50") << "the first row of that name";
-    EXPECT_EQ(caption("标签价格"), "1438");
-    EXPECT_TRUE(control(row("cpu").editBox).isVisible());
-    EXPECT_FALSE(control(row("cpu").comboBox).isVisible());
-
-    pickPart(row("cpu"), "Intel's i7");  // priced although its name holds a quote
-    EXPECT_EQ(content("编辑框cpu"), "Intel's i7");
-    EXPECT_EQ(caption("标签cpu价格"), "2399");
-    EXPECT_EQ(caption("标签价格"), "2538");
-}
-
 TEST_F(PartPicker, PickingTheEmptyEntryHidesTheRowAndTakesItsPriceOffTheTotal) {
     fill(
         "INSERT INTO yp VALUES ('990 PRO 2TB', '1199');"
@@ -168,16 +148,6 @@ TEST_F(PartPicker, PickingACaseShowsItsPictureAndACaseWithoutOneClearsIt) {
     EXPECT_FALSE(picture.hasPicture());
     EXPECT_EQ(caption("标签机箱价格"), "599");
     EXPECT_EQ(caption("标签价格"), "599");
-}
-
-TEST_F(PartPicker, PickingTheEmptyCaseEntryLoadsThePictureOfTheHiddenName) {
-    fill("INSERT INTO jx VALUES ('O11', '899', " + hexLiteral(fixtures::pictureNamed("png")) + ")");
-    openWindow();
-    pickPart(row("jx"), "O11");
-    control<controls::PictureBox>("图片框机箱图片").setPicture({});
-    click(row("jx").button);
-    pickEntry(row("jx").comboBox, 0);
-    EXPECT_TRUE(control<controls::PictureBox>("图片框机箱图片").hasPicture());
 }
 
 }  // namespace

@@ -6,32 +6,11 @@
 
 #include "controls/drop_down_list.h"
 #include "controls/edit_box.h"
-#include "controls/gbk_text.h"
-#include "quotation/category_row.h"
 #include "quotation/quotation_window_hooks.h"
-#include "tests/support/test_database.h"
 
 namespace quotationtest {
 
 namespace {
-
-constexpr std::string_view kSchema = R"sql(
-CREATE TABLE cpu (mc VARCHAR(100), dj VARCHAR(16)) DEFAULT CHARSET = gbk;
-CREATE TABLE srq LIKE cpu;
-CREATE TABLE zb LIKE cpu;
-CREATE TABLE nc LIKE cpu;
-CREATE TABLE xsq LIKE cpu;
-CREATE TABLE yp LIKE cpu;
-CREATE TABLE dy LIKE cpu;
-CREATE TABLE xk (mc VARCHAR(100), dj VARCHAR(16), pf VARCHAR(16)) DEFAULT CHARSET = gbk;
-CREATE TABLE jx (mc VARCHAR(100), dj VARCHAR(16), tp MEDIUMBLOB) DEFAULT CHARSET = gbk;
-CREATE TABLE txpzd (dh VARCHAR(40), cpu VARCHAR(120), srq VARCHAR(120), zb VARCHAR(120),
-    nc VARCHAR(120), xk VARCHAR(120), xsq VARCHAR(120), yp VARCHAR(120), jx VARCHAR(120),
-    dy VARCHAR(120), bz VARCHAR(255)) DEFAULT CHARSET = gbk;
-CREATE TABLE bgpzd LIKE txpzd;
-CREATE TABLE yxpzd LIKE txpzd;
-CREATE TABLE tjpzd LIKE txpzd;
-)sql";
 
 QString qName(std::string_view name) {
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
@@ -39,50 +18,22 @@ QString qName(std::string_view name) {
 
 }  // namespace
 
-std::string utf8(std::string_view gbk) {
-    return controls::fromGbk(gbk).toStdString();
-}
-
-std::string hexLiteral(const runtime::ByteSet& bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string literal = "X'";
-    for (unsigned char byte : bytes) {
-        literal += kDigits[byte >> 4];
-        literal += kDigits[byte & 0xF];
-    }
-    return literal + "'";
-}
-
 QuotationWindowTest::QuotationWindowTest()
     : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
                loader_) {}
 
 QuotationWindowTest::~QuotationWindowTest() = default;
 
-void QuotationWindowTest::SetUp() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    database_ = testsupport::databaseNameFor(test->test_suite_name(), test->name());
-    testsupport::recreateDatabase(database_);
-    fill(kSchema);
-}
-
 void QuotationWindowTest::TearDown() {
     if (windows_.isLoaded(windows::quotationWindowId))
         delete &windows_.window(windows::quotationWindowId);
     catalogue::disconnect(state_.session());
-    testsupport::dropDatabase(database_);
-}
-
-void QuotationWindowTest::fill(std::string_view sql) {
-    testsupport::runAdminSql(sql, database_);
+    QuotationDatabaseTest::TearDown();
 }
 
 void QuotationWindowTest::openWindow() {
-    state_.setSession(catalogue::connect(testsupport::testDatabaseHost(), testsupport::kShopUser,
-                                         testsupport::shopPassword(), database_,
-                                         testsupport::kPort));
+    state_.setSession(connectAsShop());
     ASSERT_NE(state_.session(), 0);
-    catalogue::execute(state_.session(), catalogue::kSetNames);
     windows_.setHooks(windows::quotationWindowId,
                       quotation::quotationWindowHooks(state_, [this] { return clockTime; }));
     ASSERT_TRUE(windows_.loadWindow(windows::quotationWindowId));

@@ -1,5 +1,5 @@
-// The quotation window as the program builds it (built-in definition, event bindings, creation
-// handler), on a database of the test's own on the test server, read through the shop's
+// The quotation window as the program builds it (built-in definition, the window's behaviour,
+// creation handler), on a database of the test's own on the test server, read through the shop's
 // account. The test fills the catalogue as the administrator, opens the window and works it with
 // QTest mouse input.
 #pragma once
@@ -13,30 +13,19 @@
 #include "controls/combo_box.h"
 #include "controls/control_loader.h"
 #include "quotation/categories.h"
+#include "quotation_database.h"
 #include "runtime/datetime.h"
 #include "shell/program_state.h"
 #include "windows/window_framework.h"
 
 namespace quotationtest {
 
-// Texts of the window as UTF-8, so that expectations read as the window shows them.
-std::string utf8(std::string_view gbk);
-
-// A SQL hex literal of the bytes, e.g. X'89504E47'.
-std::string hexLiteral(const runtime::ByteSet& bytes);
-
-class QuotationWindowTest : public testing::Test {
+class QuotationWindowTest : public QuotationDatabaseTest {
   protected:
     QuotationWindowTest();
     ~QuotationWindowTest() override;
 
-    // A database of the test's own holding the nine category tables and the four preset
-    // tables, all empty: category tables (mc, dj), xk with pf, jx with tp; preset tables
-    // (dh, cpu .. dy, bz).
-    void SetUp() override;
     void TearDown() override;
-
-    void fill(std::string_view sql);
 
     // Connects as the shop and loads the window: its creation handler loads the presets.
     void openWindow();
@@ -65,7 +54,6 @@ class QuotationWindowTest : public testing::Test {
     // The time the window's clock reads.
     runtime::DateTime clockTime{};
 
-    std::string database_;
     shell::ProgramState state_;
     controls::ControlLoader loader_;
     windows::WindowFramework windows_;

@@ -1,0 +1,205 @@
+#include "quotation/quotation_window.h"
+
+#include <QWidget>
+#include <string_view>
+
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/edit_box.h"
+#include "controls/group_box.h"
+#include "controls/h_scroll_bar.h"
+#include "controls/label.h"
+#include "controls/message_box.h"
+#include "controls/picture_box.h"
+#include "controls/super_button.h"
+#include "controls/timer_control.h"
+#include "controls/transparent_label.h"
+#include "windows/window_framework.h"
+
+namespace quotation {
+
+namespace {
+
+constexpr int kClockPeriod = 1;  // milliseconds
+
+constexpr std::array<std::string_view, 6> kClockLabels = {"标签时间年", "标签时间月", "标签时间日",
+                                                          "标签时间时", "标签时间分", "标签时间秒"};
+
+// True when the list holds the empty entry and then exactly these names, valued 0, 1, 2, ...: the
+// list that a click has just filled is filled again as it drops down, with the same entries.
+bool holdsPartList(const controls::ComboBox& comboBox, const std::vector<runtime::Text>& names) {
+    if (comboBox.itemCount() != int(names.size()) + 1) return false;
+    if (!comboBox.itemBytes(0).empty() || comboBox.itemValue(0) != 0) return false;
+    for (std::size_t j = 0; j < names.size(); ++j) {
+        const int index = int(j) + 1;
+        if (comboBox.itemValue(index) != index || comboBox.itemBytes(index) != names[j])
+            return false;
+    }
+    return true;
+}
+
+// The control of that name in the loaded quotation window.
+template <class Kind>
+Kind* find(windows::WindowFramework& windows, std::string_view name) {
+    return &windows.control<Kind>(windows::quotationWindowId,
+                                  QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+}  // namespace
+
+QuotationWindow::QuotationWindow(windows::WindowFramework& windows, QuotationState& state,
+                                 TimeSource now)
+    : QObject(&windows.window(windows::quotationWindowId)),
+      scrollBar_(find<controls::HScrollBar>(windows, "横向滚动条")),
+      clock_(find<controls::TimerControl>(windows, "时钟1")),
+      totalLabel_(find<controls::TransparentLabel>(windows, "标签价格")),
+      orderButton_(find<controls::Button>(windows, "按钮下单")),
+      configurationBox_(find<controls::GroupBox>(windows, "分组框配置单")),
+      remarksLabel_(find<controls::Label>(windows, "标签备注")),
+      casePicture_(find<controls::PictureBox>(windows, "图片框机箱图片")),
+      quotation_(state, *this),
+      now_(std::move(now)) {
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const Category& category = categories()[i];
+        rows_[i] = {find<controls::SuperButton>(windows, category.button),
+                    find<controls::ComboBox>(windows, category.comboBox),
+                    find<controls::EditBox>(windows, category.editBox),
+                    find<controls::TransparentLabel>(windows, category.priceLabel)};
+    }
+    for (std::size_t i = 0; i < kPresetCount; ++i)
+        presetButtons_[i] = find<controls::Button>(windows, presets()[i].button);
+    for (std::size_t i = 0; i < kClockLabels.size(); ++i)
+        clockLabels_[i] = find<controls::TransparentLabel>(windows, kClockLabels[i]);
+    connectEvents();
+}
+
+void QuotationWindow::connectEvents() {
+    for (std::size_t i = 0; i < kPresetCount; ++i)
+        connect(presetButtons_[i], &QAbstractButton::clicked, this,
+                [this, i] { presetClicked(i); });
+    connect(scrollBar_, &controls::HScrollBar::positionChanged, this,
+            &QuotationWindow::scrollBarMoved);
+    connect(clock_, &controls::TimerControl::tick, this, &QuotationWindow::clockTicked);
+    connect(orderButton_, &QAbstractButton::clicked, this, &QuotationWindow::orderClicked);
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const CategoryRow& row = rows_[i];
+        connect(row.button, &QAbstractButton::clicked, this, [this, i] { categoryClicked(i); });
+        connect(row.comboBox, &controls::ComboBox::listItemSelected, this,
+                [this, i] { partPicked(i); });
+    }
+    // Only the first three rows fill their list again as it drops down.
+    for (std::size_t i = 0; i < 3; ++i)
+        connect(rows_[i].comboBox, &controls::ComboBox::listAboutToDropDown, this,
+                [this, i] { partListAboutToDropDown(i); });
+}
+
+void QuotationWindow::created() {
+    clock_->setPeriod(kClockPeriod);
+    quotation_.initialise();
+}
+
+void QuotationWindow::presetClicked(std::size_t preset) {
+    quotation_.choosePreset(preset);
+}
+
+void QuotationWindow::scrollBarMoved() {
+    quotation_.browsePreset(scrollBar_->position());
+}
+
+void QuotationWindow::categoryClicked(std::size_t row) {
+    if (quotation_.showCategoryChoice(row)) rows_[row].comboBox->showList();
+    quotation_.endCategoryChoice(row);
+}
+
+void QuotationWindow::partListAboutToDropDown(std::size_t row) {
+    quotation_.fillPartList(row);
+}
+
+void QuotationWindow::partPicked(std::size_t row) {
+    quotation_.selectPart(row, rows_[row].comboBox->text());
+}
+
+// Each field is written only when its text differs from the label's caption.
+void QuotationWindow::clockTicked() {
+    const std::array<runtime::Text, 6> texts = clockTexts(now_());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] != clockLabels_[i]->caption()) clockLabels_[i]->setCaption(texts[i]);
+    }
+}
+
+void QuotationWindow::orderClicked() {
+    controls::messageBox(runtime::gbk(u8"等下个版本吧"));
+}
+
+void QuotationWindow::showName(std::size_t row, const runtime::Text& name) {
+    rows_[row].editBox->setContent(name);
+}
+
+void QuotationWindow::showPrice(std::size_t row, const runtime::Text& price) {
+    rows_[row].priceLabel->setCaption(price);
+}
+
+void QuotationWindow::showRowState(std::size_t row, RowState state) {
+    const CategoryRow& shown = rows_[row];
+    switch (state) {
+        case RowState::showingPart:
+            shown.editBox->show();
+            shown.comboBox->hide();
+            break;
+        case RowState::openChoice:
+            shown.comboBox->show();
+            shown.editBox->hide();
+            break;
+        case RowState::emptied:
+            shown.comboBox->hide();
+            shown.editBox->hide();
+            break;
+    }
+}
+
+void QuotationWindow::showPartList(std::size_t row, const std::vector<runtime::Text>& names) {
+    controls::ComboBox& comboBox = *rows_[row].comboBox;
+    if (holdsPartList(comboBox, names)) {
+        // Rebuilding a list of 100k parts takes longer than comparing it.
+        comboBox.clearSelection();
+        return;
+    }
+    comboBox.clearItems();
+    comboBox.addItem({}, 0);
+    comboBox.addItems(names, 1);
+}
+
+void QuotationWindow::showCategoryCaption(std::size_t row, const runtime::Text& caption) {
+    rows_[row].button->setCaption(caption);
+}
+
+void QuotationWindow::showTotal(const runtime::Text& total) {
+    totalLabel_->setCaption(total);
+}
+
+void QuotationWindow::showCasePicture(const runtime::ByteSet& picture) {
+    casePicture_->setPicture(picture);
+}
+
+void QuotationWindow::showPresetCaption(std::size_t preset, const runtime::Text& caption) {
+    presetButtons_[preset]->setCaption(caption);
+}
+
+void QuotationWindow::showConfigurationCaption(const runtime::Text& caption) {
+    configurationBox_->setCaption(caption);
+}
+
+void QuotationWindow::showRemarks(const runtime::Text& remarks) {
+    remarksLabel_->setCaption(remarks);
+}
+
+void QuotationWindow::showPresetRange(int minimum, int maximum) {
+    scrollBar_->setMinimumBound(minimum);
+    scrollBar_->setMaximumBound(maximum);
+}
+
+void QuotationWindow::showPresetPosition(int position) {
+    scrollBar_->setPosition(position);
+}
+
+}  // namespace quotation
