@@ -41,10 +41,11 @@ all_addresses_listeners() {
 }
 
 # Says why no server of ours can listen on the port at WHERE (an address, or a description of
-# several) and what to do: stop a server that listens on every address, else OTHERWISE.
-#   port_taken_message WHERE PORT OTHERWISE
+# several) and what to do: stop a server that listens on every address, else OTHERWISE (the rest
+# of the arguments, joined with spaces).
+#   port_taken_message WHERE PORT OTHERWISE...
 port_taken_message() {
-    local where=$1 port=$2 otherwise=$3 everywhere
+    local where=$1 port=$2 otherwise=${*:3} everywhere
     everywhere=$(all_addresses_listeners "$port" | head -n1)
     if [[ -n "$everywhere" ]]; then
         echo "port $port on $where is taken: a server listens on $everywhere, that is on port" \
