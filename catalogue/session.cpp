@@ -3,6 +3,8 @@
 #include <mysql.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "catalogue/registry.h"
@@ -38,20 +40,51 @@ std::string_view upToZeroByte(std::string_view statement) {
     return statement.substr(0, statement.find('\0'));
 }
 
+// Connects the prepared connection object and keeps it; 0 when the connection failed. An option
+// file read during the connect may have named another character set: the connection is put back
+// to gbk, which escapeText() escapes for and every reconnection takes over.
+SessionHandle open(MYSQL* mysql, const char* host, const char* user, const char* password,
+                   const char* database, int port) {
+    auto connection = std::make_unique<Connection>(mysql);
+    if (mysql_real_connect(mysql, host, user, password, database, static_cast<unsigned>(port),
+                           nullptr, 0) == nullptr) {
+        return 0;
+    }
+    if (std::strcmp(mysql_character_set_name(mysql), "gbk") != 0 &&
+        mysql_set_character_set(mysql, "gbk") != 0) {
+        return 0;
+    }
+    return connections().add(std::move(connection));
+}
+
+bool readableFile(const Text& path) {
+    std::error_code failed;
+    return std::filesystem::is_regular_file(path, failed) && std::ifstream(path).is_open();
+}
+
 }  // namespace
 
 SessionHandle connect(const Text& host, const Text& user, const Text& password,
                       const Text& database, int port) {
     MYSQL* mysql = mysql_init(nullptr);
     if (mysql == nullptr) return 0;
-    auto connection = std::make_unique<Connection>(mysql);
     setConnectionOptions(mysql);
-    if (mysql_real_connect(mysql, givenOrNull(host), givenOrNull(user), givenOrNull(password),
-                           givenOrNull(database), static_cast<unsigned>(port), nullptr,
-                           0) == nullptr) {
-        return 0;
-    }
-    return connections().add(std::move(connection));
+    return open(mysql, givenOrNull(host), givenOrNull(user), givenOrNull(password),
+                givenOrNull(database), port);
+}
+
+// The client library reads the file inside mysql_real_connect() and takes a value from it only
+// where the call leaves one out: the host and the password are left to the file, the user, the
+// database and the port are always given.
+SessionHandle connect(const OptionFile& settings, const Text& user, const Text& database,
+                      int port) {
+    if (!readableFile(settings.path)) return 0;
+    MYSQL* mysql = mysql_init(nullptr);
+    if (mysql == nullptr) return 0;
+    setConnectionOptions(mysql);
+    mysql_optionsv(mysql, MYSQL_READ_DEFAULT_FILE, settings.path.c_str());
+    mysql_optionsv(mysql, MYSQL_READ_DEFAULT_GROUP, settings.group.c_str());
+    return open(mysql, nullptr, givenOrNull(user), nullptr, givenOrNull(database), port);
 }
 
 void disconnect(SessionHandle session) {

@@ -34,6 +34,19 @@ using RecordSetHandle = std::int32_t;
 SessionHandle connect(const Text& host, const Text& user, const Text& password,
                       const Text& database, int port);
 
+// Opens a connection with the settings of a MariaDB option file, read by the client library as
+// any MariaDB client reads its own: the groups [client], [client-server], [client-mariadb] and
+// the named group, in the order they stand in the file (a later value wins, so a group after
+// [client] overrides it). The file gives the host, the password, TLS (ssl-ca, ssl-cert, ssl-key,
+// ssl-verify-server-cert) and the like; the user, the database and the port given here, and the
+// client character set gbk, stay whatever the file says. Returns 0 when the file is not a
+// readable file (the client library would go on without it) or the connection failed.
+struct OptionFile {
+    Text path;
+    Text group;
+};
+SessionHandle connect(const OptionFile& settings, const Text& user, const Text& database, int port);
+
 inline constexpr unsigned kConnectTimeoutSeconds = 3;
 inline constexpr unsigned kReadWriteTimeoutSeconds = 10;
 

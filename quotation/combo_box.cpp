@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
+#include "quotation/control_accessibility.h"
 #include "quotation/control_look.h"
 #include "quotation/drop_down_list.h"
 #include "quotation/gbk_text.h"
@@ -18,6 +19,7 @@ constexpr int kBytesRole = Qt::UserRole + 1;
 }  // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), m_list(new DropDownList(this)) {
+    installControlAccessibility();
     setEditable(false);
     m_list->setModel(model(), modelColumn());
     connect(m_list, &DropDownList::picked, this, &ComboBox::takePick);
@@ -120,6 +122,7 @@ bool ComboBox::isListOpen() const {
 
 void ComboBox::showPopup() {
     emit listAboutToDropDown();
+    m_list->nameAfter(*this);
     m_list->open(dropDownGeometry(), currentIndex());
 }
 

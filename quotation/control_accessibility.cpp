@@ -1,8 +1,13 @@
 #include "quotation/control_accessibility.h"
 
 #include <QAccessible>
+#include <algorithm>
 
+#include "quotation/combo_box.h"
+#include "quotation/combo_box_accessible.h"
 #include "quotation/control_accessible.h"
+#include "quotation/drop_down_list.h"
+#include "quotation/label.h"
 #include "quotation/picture_box.h"
 #include "quotation/shape_box.h"
 #include "quotation/super_button.h"
@@ -18,6 +23,17 @@ Kind* exactly(const QString& key, QObject* object) {
     return qobject_cast<Kind*>(object);
 }
 
+// The captions of the box's transparent labels from left to right, as one text.
+QString captionsLeftToRight(const ShapeBox& box) {
+    QList<TransparentLabel*> labels =
+        box.findChildren<TransparentLabel*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(labels.begin(), labels.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    QString text;
+    for (const TransparentLabel* label : labels) text += label->captionString();
+    return text;
+}
+
 }  // namespace
 
 QAccessibleInterface* controlAccessibleFactory(const QString& key, QObject* object) {
@@ -27,8 +43,15 @@ QAccessibleInterface* controlAccessibleFactory(const QString& key, QObject* obje
     if (auto* label = exactly<TransparentLabel>(key, object))
         return new ControlAccessible(label, QAccessible::StaticText,
                                      [label] { return label->captionString(); });
+    if (auto* label = exactly<Label>(key, object))
+        return new ControlAccessible(label, QAccessible::StaticText,
+                                     [label] { return label->text(); });
     if (auto* box = exactly<ShapeBox>(key, object))
-        return new ControlAccessible(box, QAccessible::Pane);
+        return new ControlAccessible(
+            box, QAccessible::Pane, [box] { return captionsLeftToRight(*box); },
+            [box] { return box->readsAsOneText(); });
+    if (auto* comboBox = exactly<ComboBox>(key, object)) return new ComboBoxAccessible(comboBox);
+    if (auto* list = exactly<DropDownList>(key, object)) return new DropDownListAccessible(list);
     if (auto* picture = exactly<PictureBox>(key, object))
         return new ControlAccessible(picture, QAccessible::Graphic);
     return nullptr;

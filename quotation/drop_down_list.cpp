@@ -52,12 +52,26 @@ int DropDownList::heightForRows(int rows) const {
     return rows * rowHeight() + 2 * frameWidth();
 }
 
+void DropDownList::nameAfter(const QWidget& owner) {
+    if (m_view->accessibleName() != owner.accessibleName())
+        m_view->setAccessibleName(owner.accessibleName());
+    if (m_view->accessibleDescription() != owner.accessibleDescription())
+        m_view->setAccessibleDescription(owner.accessibleDescription());
+}
+
 void DropDownList::open(const QRect& geometry, int currentRow) {
     setGeometry(geometry);
     const QModelIndex current =
         m_view->model() ? m_view->model()->index(currentRow, m_view->modelColumn()) : QModelIndex();
+    // A list without a current entry opens at its top with nothing highlighted, however it
+    // was scrolled and whatever was highlighted when it last closed.
+    m_view->clearSelection();
     m_view->setCurrentIndex(current);
-    if (current.isValid()) m_view->scrollTo(current, QAbstractItemView::PositionAtTop);
+    if (current.isValid()) {
+        m_view->scrollTo(current, QAbstractItemView::PositionAtTop);
+    } else {
+        m_view->scrollToTop();
+    }
     show();
     raise();
     m_view->setFocus(Qt::PopupFocusReason);

@@ -17,7 +17,8 @@ class DropDownList : public QFrame {
     explicit DropDownList(QWidget* owner);
 
     void setModel(QAbstractItemModel* model, int column);
-    // Opens the list at `geometry` (global coordinates) with `currentRow` highlighted.
+    // Opens the list at `geometry` (global coordinates) with `currentRow` highlighted and in
+    // view; with no current row (-1), at its top with nothing highlighted.
     void open(const QRect& geometry, int currentRow);
 
     // Height of one entry: one pixel more than the standard entry.
@@ -25,6 +26,8 @@ class DropDownList : public QFrame {
     QListView* view() const { return m_view; }
     // The list's total height for `rows` entries, frame included.
     int heightForRows(int rows) const;
+    // Gives the list of entries the accessible name and description of the owner.
+    void nameAfter(const QWidget& owner);
 
   signals:
     void picked(int row);

@@ -1,5 +1,7 @@
 #include "quotation/h_scroll_bar.h"
 
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace quotation {
@@ -12,6 +14,8 @@ HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setLineChange(1);
     applyRange();
     connect(this, &QAbstractSlider::actionTriggered, this, &HScrollBar::takeUserAction);
+    // Emitted before QAbstractSlider looks at whether the thumb moved.
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { moveTo(sliderPosition()); });
 }
 
 void HScrollBar::setMinimumBound(int value) {
@@ -73,11 +77,35 @@ qint64 HScrollBar::valueForAction(int action) const {
 // the thumb takes.
 void HScrollBar::takeUserAction(int action) {
     if (action == SliderNoAction) return;
-    const int value = int(std::clamp<qint64>(valueForAction(action), minimum(), maximum()));
-    setSliderPosition(value);
-    if (value == m_position) return;
-    m_position = value;
+    moveTo(valueForAction(action));
+}
+
+void HScrollBar::moveTo(qint64 value) {
+    const int clamped = int(std::clamp<qint64>(value, minimum(), maximum()));
+    setSliderPosition(clamped);
+    if (clamped == m_position) return;
+    m_position = clamped;
     emit positionChanged();
+}
+
+// Without a page size the style draws its smallest thumb; hit-testing uses the same option, so
+// the thumb is grabbed where it is drawn.
+void HScrollBar::initStyleOption(QStyleOptionSlider* option) const {
+    QScrollBar::initStyleOption(option);
+    option->pageStep = 0;
+}
+
+// Turning the wheel away (or tilting it left) is the left arrow, toward the user the right one.
+void HScrollBar::wheelEvent(QWheelEvent* event) {
+    static constexpr int kNotch = 120;
+    const QPoint turn = event->angleDelta();
+    m_wheelTurn += turn.y() != 0 ? turn.y() : turn.x();
+    event->accept();
+    while (m_wheelTurn >= kNotch || m_wheelTurn <= -kNotch) {
+        const bool away = m_wheelTurn > 0;
+        m_wheelTurn += away ? -kNotch : kNotch;
+        triggerAction(away ? SliderSingleStepSub : SliderSingleStepAdd);
+    }
 }
 
 }  // namespace quotation

@@ -5,6 +5,10 @@
 // into the range, and raises positionChanged() only when the value differs from the position.
 // Writes by the program raise nothing. The range runs from the smaller to the larger bound;
 // page and line change are kept within 1 to 32767.
+//
+// The thumb is small and of a fixed size whatever the page change, which only moves it on track
+// clicks. One notch of the mouse wheel is one arrow click. Releasing the thumb takes its position
+// even when it did not move, so a stored position outside the range comes back into it.
 #pragma once
 
 #include <QScrollBar>
@@ -42,15 +46,21 @@ class HScrollBar : public QScrollBar {
   signals:
     void positionChanged();
 
+  protected:
+    void initStyleOption(QStyleOptionSlider* option) const override;
+    void wheelEvent(QWheelEvent* event) override;
+
   private:
     void applyRange();
     void showPosition();
     void takeUserAction(int action);
+    void moveTo(qint64 value);
     qint64 valueForAction(int action) const;
 
     int m_minimum = 0;
     int m_maximum = 100;
     int m_position = 0;
+    int m_wheelTurn = 0;  // wheel turned so far toward the next notch, in eighths of a degree
 };
 
 }  // namespace quotation

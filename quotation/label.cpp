@@ -1,11 +1,13 @@
 #include "quotation/label.h"
 
+#include "quotation/control_accessibility.h"
 #include "quotation/control_look.h"
 #include "quotation/gbk_text.h"
 
 namespace quotation {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
+    installControlAccessibility();
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);

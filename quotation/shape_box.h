@@ -17,6 +17,7 @@ class ShapeBox : public QWidget {
     Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor)
     Q_PROPERTY(FillStyle fillStyle READ fillStyle WRITE setFillStyle)
     Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
+    Q_PROPERTY(bool readsAsOneText READ readsAsOneText WRITE setReadsAsOneText)
 
   public:
     enum Shape { Rectangle, RoundedRectangle };
@@ -42,6 +43,9 @@ class ShapeBox : public QWidget {
     void setFillStyle(FillStyle style);
     QColor fillColor() const { return m_fillColour; }
     void setFillColor(const QColor& colour);
+    // Assistive technology reads the captions of the labels in the box as one text.
+    bool readsAsOneText() const { return m_readsAsOneText; }
+    void setReadsAsOneText(bool on) { m_readsAsOneText = on; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +61,7 @@ class ShapeBox : public QWidget {
     QColor m_outlineColour = Qt::black;
     FillStyle m_fillStyle = NoFill;
     QColor m_fillColour = Qt::white;
+    bool m_readsAsOneText = false;
 };
 
 }  // namespace quotation

@@ -1,10 +1,17 @@
 // TransparentLabel: text drawn straight onto whatever the container painted, with no background
 // of its own. Since the widget is not opaque, replacing the caption repaints what lies behind
 // its rectangle first, so the old text disappears.
+//
+// A label that shows its whole caption (wholeCaption, for prices) keeps its rectangle while the
+// one-line caption fits. A longer caption widens it into the free space of its row, between the
+// nearest controls on either side and no further than the container's inner edge; when that is
+// not enough, the label alone takes a smaller font. A shorter caption brings the rectangle and
+// the font back.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
+#include <utility>
 
 #include "runtime/text.h"
 
@@ -19,6 +26,7 @@ class TransparentLabel : public QWidget {
     Q_PROPERTY(TextEffect textEffect READ textEffect WRITE setTextEffect)
     Q_PROPERTY(int charHeight READ charHeight WRITE setCharHeight)
     Q_PROPERTY(int fontWeight READ fontWeight WRITE setFontWeight)
+    Q_PROPERTY(bool wholeCaption READ wholeCaption WRITE setWholeCaption)
 
   public:
     enum TextEffect { NoEffect, Raised, Sunken, Shadow };
@@ -44,6 +52,10 @@ class TransparentLabel : public QWidget {
     void setCharHeight(int height);
     int fontWeight() const { return m_fontWeight; }
     void setFontWeight(int weight);
+    bool wholeCaption() const { return m_wholeCaption; }
+    void setWholeCaption(bool on);
+    // The rectangle the label has when its caption fits (in its container's coordinates).
+    QRect designGeometry() const;
 
     QSize sizeHint() const override;
 
@@ -54,6 +66,9 @@ class TransparentLabel : public QWidget {
     int textFlags() const;
     void drawTextAt(QPainter& painter, const QPoint& offset, const QColor& colour) const;
     void applyFont();
+    void fitCaption();
+    int captionWidth(const QFont& font) const;
+    std::pair<int, int> freeSpanOfRow(const QRect& design) const;
 
     runtime::Text m_caption;
     QString m_shown;
@@ -63,6 +78,9 @@ class TransparentLabel : public QWidget {
     TextEffect m_effect = NoEffect;
     int m_charHeight = 0;
     int m_fontWeight = 400;
+    bool m_wholeCaption = false;
+    QRect m_design;  // while the label is widened: its rectangle before
+    QRect m_fitted;  // while the label is widened: the rectangle it took
 };
 
 }  // namespace quotation

@@ -1,27 +1,23 @@
-// Where the catalogue server is: the host and the shop account's password come from the settings
-// file beside the program; the user, the database and the port are fixed.
+// Where the catalogue server is and how to reach it: a MariaDB option file beside the program
+// (host, password, TLS), read by the client library from its groups [client] and [peizhi]. The
+// shop's account, its database and the port are the program's own and no setting changes them.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
+#include "catalogue/session.h"
 #include "runtime/text.h"
 
 namespace shell {
 
-inline constexpr std::string_view settingsFileName = "peizhi.conf";
+inline constexpr std::string_view settingsFileName = "peizhi.cnf";
+inline constexpr std::string_view settingsGroup = "peizhi";
+inline constexpr std::string_view shopUser = "root2";
+inline constexpr std::string_view shopDatabase = "partdb";
+inline constexpr int shopPort = 3306;
 
-struct DatabaseSettings {
-    runtime::Text host;
-    runtime::Text password;
-    runtime::Text user = "root2";
-    runtime::Text database = "partdb";
-    int port = 3306;
-};
-
-// Reads "key=value" lines (blank lines and lines starting with '#' are skipped, blanks around
-// keys and values are dropped): host and password. None when the file cannot be read or lacks
-// either key.
-std::optional<DatabaseSettings> readDatabaseSettings(const runtime::Text& path);
+// The shop's session with the settings of the file; 0 when the file cannot be read or the
+// connection failed.
+catalogue::SessionHandle connectToCatalogue(const runtime::Text& settingsFile);
 
 }  // namespace shell

@@ -25,9 +25,14 @@ WindowDefinitions readDefinitionsOrReport() {
 
 }  // namespace
 
-int runProgram(int& argc, char** argv) {
+int runProgram(int argc, char** argv) {
     const std::string runDirectory = makeRunDirectoryCurrent();
-    QApplication application(argc, argv);
+    // The program takes no argument: Qt's own options (-style, -reverse, -stylesheet, -platform
+    // ...) must not reach it either, so it sees the program's name alone.
+    char fallbackName[] = "peizhi";
+    char* programName[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int programNameCount = 1;
+    QApplication application(programNameCount, programName);
     application.setQuitOnLastWindowClosed(false);
     applyApplicationLook(application);
 

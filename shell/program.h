@@ -3,6 +3,6 @@
 
 namespace shell {
 
-int runProgram(int& argc, char** argv);
+int runProgram(int argc, char** argv);
 
 }  // namespace shell

@@ -18,13 +18,6 @@ void applySkin(const StartUpPlaces& places, ProgramState& state) {
     attachSkin(state.skinLibraryPath, builtInSkinBlock(), nullptr, 0, 0, 0);
 }
 
-catalogue::SessionHandle connectToCatalogue(const StartUpPlaces& places) {
-    const auto settings = readDatabaseSettings(places.settingsFile);
-    if (!settings) return 0;
-    return catalogue::connect(settings->host, settings->user, settings->password,
-                              settings->database, settings->port);
-}
-
 }  // namespace
 
 StartUpPlaces programPlaces(const std::string& runDirectory) {
@@ -34,7 +27,7 @@ StartUpPlaces programPlaces(const std::string& runDirectory) {
 
 void startUp(WindowFramework& windows, const StartUpPlaces& places, ProgramState& state) {
     applySkin(places, state);
-    state.setSession(connectToCatalogue(places));
+    state.setSession(connectToCatalogue(places.settingsFile));
     catalogue::execute(state.session(), "SET NAMES 'gbk'");
     windows.loadWindow(quotationWindowId);
     windows.closeWindowLater(startUpWindowId);

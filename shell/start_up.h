@@ -15,7 +15,7 @@ struct StartUpPlaces {
     std::string settingsFile;
 };
 
-// The places of the real program: the run directory, /usr/local/lib/ and peizhi.conf beside
+// The places of the real program: the run directory, /usr/local/lib/ and peizhi.cnf beside
 // the program.
 StartUpPlaces programPlaces(const std::string& runDirectory);
 

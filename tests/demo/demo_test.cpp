@@ -95,7 +95,7 @@ TEST(Demo, RunsHeadlessBesideServersThatAlreadyListen) {
     EXPECT_NE(address, systemAddress);
     EXPECT_NE(address, firstChoice->address());
     // The program built for the demo finds that server through its settings file.
-    EXPECT_NE(readFile(demoDir / "release/shell/peizhi.conf").find("\nhost=" + address + "\n"),
+    EXPECT_NE(readFile(demoDir / "release/shell/peizhi.cnf").find("\nhost=" + address + "\n"),
               std::string::npos);
     EXPECT_FALSE(portTaken(address)) << "the demo's server is still running";
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QListView>
 #include <QSignalSpy>
@@ -61,18 +62,36 @@ std::string describe(const Screen& screen) {
     return out;
 }
 
+Screen emptyWindow() {
+    Screen screen;
+    for (const catalogue::Category& category : catalogue::categories())
+        screen.rows.push_back({"", "", category.caption, true, false});
+    screen.total = "0";
+    screen.configuration = runtime::gbk(u8"办公配置");
+    for (const catalogue::Preset& preset : catalogue::presets())
+        screen.presetButtons.push_back(preset.label);
+    return screen;
+}
+
+int visibleWindows() {
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible()) ++count;
+    return count;
+}
+
 void PrintTo(const Screen& screen, std::ostream* out) {
     *out << "\n" << describe(screen);
 }
 
-Counter::Counter(std::optional<std::string> host)
+Counter::Counter(std::optional<std::string> host) : Counter(testsupport::settingsTextFor(host)) {}
+
+Counter::Counter(std::optional<testsupport::SettingsText> settings)
     : windows_(*shell::WindowDefinitions::read(shell::WindowDefinitions::builtInFolder()),
                loader_) {
     const shell::StartUpPlaces places{run_.path().string(), system_.path().string() + "/",
-                                      (run_ / "peizhi.conf").string()};
-    if (host)
-        shelltest::writeFile(places.settingsFile,
-                             "host=" + *host + "\npassword=" + testsupport::shopPassword() + "\n");
+                                      (run_ / std::string(shell::settingsFileName)).string()};
+    if (settings) shelltest::writeFile(places.settingsFile, settings->text);
     windows_.setHooks(shell::startUpWindowId, shell::startUpWindowHooks(places, state_));
     windows_.setHooks(shell::quotationWindowId, shell::quotationWindowHooks(state_));
     windows_.loadWindow(shell::startUpWindowId);

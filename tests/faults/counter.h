@@ -13,10 +13,12 @@
 #include "catalogue/schema.h"
 #include "quotation/control_loader.h"
 #include "runtime/text.h"
+#include "shell/database_settings.h"
 #include "shell/program_state.h"
 #include "shell/start_up.h"
 #include "shell/window_framework.h"
 #include "tests/shell/temp_folder.h"
+#include "tests/support/test_database.h"
 
 namespace faults {
 
@@ -41,6 +43,12 @@ struct Screen {
     bool operator==(const Screen&) const = default;
 };
 
+// The window without a session: every row empty, total 0, the preset buttons as designed.
+Screen emptyWindow();
+
+// The visible top-level windows of this process: the quotation window alone means no message box.
+int visibleWindows();
+
 // A readable account of the screen (UTF-8, long texts cut), for failure messages.
 std::string describe(const Screen& screen);
 void PrintTo(const Screen& screen, std::ostream* out);
@@ -49,6 +57,8 @@ class Counter {
   public:
     // Starts up against the server at the host (none: no settings file) and opens the window.
     explicit Counter(std::optional<std::string> host);
+    // The same with a settings file of this text (none: no settings file).
+    explicit Counter(std::optional<testsupport::SettingsText> settings);
     ~Counter();
     Counter(const Counter&) = delete;
     Counter& operator=(const Counter&) = delete;

@@ -20,8 +20,10 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using faults::category;
 using faults::Counter;
+using faults::emptyWindow;
 using faults::Screen;
 using faults::Text;
+using faults::visibleWindows;
 using runtime::gbk;
 
 constexpr double kLongestWait =
@@ -29,26 +31,6 @@ constexpr double kLongestWait =
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The visible windows of the process: the quotation window alone, no message box.
-int visibleWindows() {
-    int count = 0;
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible()) ++count;
-    return count;
-}
-
-// The window without a session: every row empty, total 0, the preset buttons as designed.
-Screen emptyWindow() {
-    Screen screen;
-    for (const catalogue::Category& category : catalogue::categories())
-        screen.rows.push_back({"", "", category.caption, true, false});
-    screen.total = "0";
-    screen.configuration = gbk(u8"办公配置");
-    for (const catalogue::Preset& preset : catalogue::presets())
-        screen.presetButtons.push_back(preset.label);
-    return screen;
 }
 
 TEST(UnreachableServer, WindowOpensEmptyWhenNothingListens) {

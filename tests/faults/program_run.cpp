@@ -3,16 +3,18 @@
 #include <filesystem>
 #include <sstream>
 
-#include "tests/support/test_database.h"
+#include "shell/database_settings.h"
 
 namespace faults {
 
 ProgramRun::ProgramRun(const shelltest::XvfbDisplay& display, std::optional<std::string> host)
+    : ProgramRun(display, testsupport::settingsTextFor(host)) {}
+
+ProgramRun::ProgramRun(const shelltest::XvfbDisplay& display,
+                       std::optional<testsupport::SettingsText> settings)
     : display_(display) {
     std::filesystem::copy_file(PEIZHI_PROGRAM, run_ / "peizhi");
-    if (host)
-        shelltest::writeFile(run_ / "peizhi.conf",
-                             "host=" + *host + "\npassword=" + testsupport::shopPassword() + "\n");
+    if (settings) shelltest::writeFile(run_ / std::string(shell::settingsFileName), settings->text);
     started_ = std::chrono::steady_clock::now();
     child_ = std::make_unique<shelltest::ChildProcess>(shelltest::Launch{
         {(run_ / "peizhi").string()}, {display_.environmentEntry(), "QT_QPA_PLATFORM=xcb"}});

@@ -11,6 +11,7 @@
 #include "tests/shell/child_process.h"
 #include "tests/shell/temp_folder.h"
 #include "tests/shell/xvfb_display.h"
+#include "tests/support/test_database.h"
 
 namespace faults {
 
@@ -18,6 +19,9 @@ class ProgramRun {
   public:
     // Installs the copy (settings for the host; none: no settings file) and starts it.
     ProgramRun(const shelltest::XvfbDisplay& display, std::optional<std::string> host);
+    // The same with a settings file of this text (none: no settings file).
+    ProgramRun(const shelltest::XvfbDisplay& display,
+               std::optional<testsupport::SettingsText> settings);
 
     shelltest::ChildProcess& process() { return *child_; }
     // The program's visible window titled 配置清单, waited for up to the limit; empty when none.

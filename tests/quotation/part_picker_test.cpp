@@ -1,9 +1,12 @@
 // The category rows: a click lists the table's names, a pick shows the part with its price, the
 // total follows the nine price labels.
+#include <QListView>
+#include <QScrollBar>
 #include <QTest>
 
 #include "picture_fixtures.h"
 #include "quotation/combo_box.h"
+#include "quotation/drop_down_list.h"
 #include "quotation/edit_box.h"
 #include "quotation/picture_box.h"
 #include "quotation_window_fixture.h"
@@ -54,6 +57,48 @@ TEST_F(PartPicker, EveryClickListsTheTableAsItIsNowWithNothingSelected) {
             << table;
         EXPECT_EQ(combo.currentIndex(), -1) << table;
         combo.hidePopup();
+    }
+}
+
+// However the list was left, scrolled down and picked from, or scrolled and dismissed with an
+// entry under the mouse, the next click opens it at its first entry with nothing selected.
+TEST_F(PartPicker, AListOpensAtItsTopWithNothingSelectedHoweverItWasLeft) {
+    std::string names;
+    for (int i = 0; i < 60; ++i)
+        names +=
+            std::string(names.empty() ? "" : ", ") + "('P" + std::to_string(100 + i) + "', '1')";
+    for (const char* table : {"cpu", "xk"})
+        fill(std::string("INSERT INTO ") + table + " (mc, dj) VALUES " + names);
+    openWindow();
+    const std::pair<const char*, std::function<void(const catalogue::Category&)>> ways[] = {
+        {"picked far down",
+         [this](const catalogue::Category& row) { pickEntry(row.comboBox, 55); }},
+        {"dismissed", [this](const catalogue::Category& row) {
+             QListView* view = control<quotation::ComboBox>(row.comboBox).dropDownList()->view();
+             view->scrollToBottom();
+             const QModelIndex under = view->indexAt(view->viewport()->rect().center());
+             QTest::mouseMove(view->viewport(), view->visualRect(under).center());
+             ASSERT_TRUE(view->currentIndex().isValid());
+             QTest::keyClick(view, Qt::Key_Escape);
+         }}};
+    for (const char* table : {"cpu", "xk"}) {
+        const catalogue::Category& category = row(table);
+        auto& combo = control<quotation::ComboBox>(category.comboBox);
+        QListView* view = combo.dropDownList()->view();
+        for (const auto& [way, leave] : ways) {
+            click(category.button);
+            leave(category);
+            ASSERT_FALSE(combo.isListOpen()) << table << ", " << way;
+            click(category.button);
+            ASSERT_TRUE(combo.isListOpen()) << table << ", " << way;
+            EXPECT_EQ(view->verticalScrollBar()->value(), 0) << table << ", " << way;
+            EXPECT_EQ(view->indexAt(QPoint(1, 1)).row(), 0) << table << ", " << way;
+            EXPECT_FALSE(view->currentIndex().isValid()) << table << ", " << way;
+            EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty())
+                << table << ", " << way;
+            EXPECT_EQ(combo.currentIndex(), -1) << table << ", " << way;
+            combo.hidePopup();
+        }
     }
 }
 

@@ -63,15 +63,14 @@ class Program : public testing::Test {
     // A copy of the program in a folder of its own, with its own settings file.
     void install(const std::optional<std::string>& host) {
         fs::copy_file(PEIZHI_PROGRAM, program());
-        if (host)
-            shelltest::writeFile(run_ / "peizhi.conf", "host=" + *host + "\npassword=" +
-                                                           testsupport::shopPassword() + "\n");
+        if (host) shelltest::writeFile(run_ / "peizhi.cnf", testsupport::settingsFor(*host));
     }
     fs::path program() const { return run_ / "peizhi"; }
 
-    std::unique_ptr<ChildProcess> start() {
+    std::unique_ptr<ChildProcess> start(std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.begin(), program().string());
         return std::make_unique<ChildProcess>(
-            shelltest::Launch{{program().string()},
+            shelltest::Launch{arguments,
                               {display_->environmentEntry(), "QT_QPA_PLATFORM=xcb",
                                "PEIZHI_SKIN_RECORD=" + (elsewhere_ / "skin.txt").string()},
                               elsewhere_.path()});
@@ -146,7 +145,7 @@ TEST_F(Program, OpensItsWindowCentredAtItsSizeAndEndsWithZeroOnEsc) {
 TEST_F(Program, MakesItsRunDirectoryCurrentAndReadsSkinAndSettingsFromIt) {
     install(testsupport::testDatabaseHost());
     fs::copy_file(PEIZHI_SKIN_STAND_IN, run_ / "SkinH_EL.dll");
-    shelltest::writeFile(elsewhere_ / "peizhi.conf", "host=127.0.0.99\npassword=wrong\n");
+    shelltest::writeFile(elsewhere_ / "peizhi.cnf", "[peizhi]\nhost=127.0.0.99\npassword=wrong\n");
     auto child = start();
     const std::string window = windowOf(*child);
     ASSERT_FALSE(window.empty());
@@ -160,6 +159,36 @@ TEST_F(Program, MakesItsRunDirectoryCurrentAndReadsSkinAndSettingsFromIt) {
     EXPECT_EQ(skin[0].at("password"), "null");
     EXPECT_EQ(skin[0].at("ints"), "0,0,0");
 
+    EXPECT_EQ(pressEscape(*child, window), 0);
+}
+
+// Qt's own options would put the window on another display or platform, retitle it, mirror it or
+// restyle it; the program passes none of them on.
+TEST_F(Program, TakesNoneOfQtsOwnOptionsFromTheCommandLine) {
+    install(testsupport::testDatabaseHost());
+    const fs::path styleSheet = elsewhere_ / "red.qss";
+    shelltest::writeFile(styleSheet, "* { background: rgb(255, 0, 0); color: rgb(255, 0, 0); }\n");
+    auto child = start({"-platform", "offscreen", "-display", ":97", "-qwindowtitle", "别的标题",
+                        "-qwindowgeometry", "200x100+0+0", "-reverse", "-style", "windows",
+                        "-stylesheet", styleSheet.string(), "-stylesheet=" + styleSheet.string()});
+    const std::string window = windowOf(*child);
+    ASSERT_FALSE(window.empty()) << "no window titled 配置清单 on this display";
+    const auto geometry = geometryOf(window);
+    EXPECT_EQ(geometry.at("WIDTH"), 395);
+    EXPECT_EQ(geometry.at("HEIGHT"), 695);
+
+    // The window's default background and the footer's grey text stay as they are, left to right.
+    const auto colour = [&](int x, int y) {
+        return runForOutput({"import", "-window", window, "-crop",
+                             "1x1+" + std::to_string(x) + "+" + std::to_string(y), "-format",
+                             "%[pixel:p{0,0}]", "info:"},
+                            {display_->environmentEntry()})
+            .value_or("");
+    };
+    const std::string background = colour(5, 680);
+    EXPECT_NE(background, "") << "no screenshot";
+    EXPECT_NE(background, "srgb(255,0,0)");
+    EXPECT_NE(background, "red");
     EXPECT_EQ(pressEscape(*child, window), 0);
 }
 

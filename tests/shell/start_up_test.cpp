@@ -56,7 +56,7 @@ class StartUp : public testing::Test {
         : windows_(*shell::WindowDefinitions::read(shell::WindowDefinitions::builtInFolder()),
                    loader_) {
         places_ = {run_.path().string(), system_.path().string() + "/",
-                   (run_ / "peizhi.conf").string()};
+                   (run_ / "peizhi.cnf").string()};
         setenv("PEIZHI_SKIN_RECORD", skinRecord().c_str(), 1);
         windows_.setHooks(startUpWindowId, shell::startUpWindowHooks(places_, state_));
         shell::WindowHooks quotation;
@@ -80,8 +80,7 @@ class StartUp : public testing::Test {
         fs::copy_file(PEIZHI_SKIN_STAND_IN, folder / "SkinH_EL.dll");
     }
     void writeSettings(const std::string& host) {
-        shelltest::writeFile(run_ / "peizhi.conf",
-                             "host=" + host + "\npassword=" + testsupport::shopPassword() + "\n");
+        shelltest::writeFile(run_ / "peizhi.cnf", testsupport::settingsFor(host));
     }
     void startAndDispatch() {
         ASSERT_TRUE(windows_.loadWindow(startUpWindowId));

@@ -57,6 +57,16 @@ std::string shopPassword() {
     return password != nullptr ? password : "RQM_tbnw.41873605";
 }
 
+std::string settingsFor(std::string_view host, std::string_view extraLines) {
+    return "[peizhi]\nhost=" + std::string(host) + "\npassword=" + shopPassword() + "\n" +
+           std::string(extraLines);
+}
+
+std::optional<SettingsText> settingsTextFor(const std::optional<std::string>& host) {
+    if (!host) return std::nullopt;
+    return SettingsText{settingsFor(*host)};
+}
+
 std::filesystem::path serverDataFolder(std::string_view host) {
     return std::filesystem::path(PEIZHI_TEST_DB_ROOT) / ("dbserver-" + std::string(host));
 }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,17 @@ std::string testDatabaseHost();
 
 // The shop account's password: PEIZHI_DB_PASSWORD, or the shipped value.
 std::string shopPassword();
+
+// The program's settings file (a MariaDB option file) for the server at the host: the host and
+// the shop's password in the group [peizhi], then the extra lines.
+std::string settingsFor(std::string_view host, std::string_view extraLines = {});
+
+// The whole text of a settings file, for harnesses that otherwise take a host.
+struct SettingsText {
+    std::string text;
+};
+// settingsFor(host) as a whole text; none for no host.
+std::optional<SettingsText> settingsTextFor(const std::optional<std::string>& host);
 
 // The data folder and the unix socket of the server at an address.
 std::filesystem::path serverDataFolder(std::string_view host);

@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""The real program as a screen reader sees it, through the accessibility bus (AT-SPI).
+
+Usage: atspi_window.py PROGRAM SETTINGS HOST
+
+Copies the program into a folder of its own with the settings file, pointed at HOST (a server
+with the demo catalogue), starts it and checks, from outside, what AT-SPI reports: every control
+named and described in Chinese, the rows named after their category, the date-and-time strip as
+one text, and a dropped-down list showing, with its entries where they are drawn. Run it inside
+a display and a D-Bus session of its own (xvfb-run, dbus-run-session). Exit code 0 when every
+check holds; each failed check is printed.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+CATEGORIES = ["处理器", "散热器", "主板", "内存", "硬盘", "电源", "机箱", "显卡", "显示器"]
+START_LIMIT = 60  # seconds: a start under the sanitizers with room to spare
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def children(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        yield from walk(child)
+
+
+def role(node):
+    return node.getRoleName()
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def wait_for(condition, limit):
+    end = time.time() + limit
+    while time.time() < end:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.25)
+    return None
+
+
+def quotation_window(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.get_process_id() != pid:
+            continue
+        for window in children(app):
+            if window.name == "配置清单" and showing(window):
+                # The creation handler has run when the clock strip reads a date.
+                if any(n.name == "日期时间" and text_of(n) for n in walk(window)):
+                    return window
+    return None
+
+
+def do_action(node, name):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == name:
+            return action.doAction(i)
+    failures.append(f"{role(node)} {node.name}: no action {name}")
+    return False
+
+
+def check_names(window):
+    nodes = list(walk(window))
+    named = {}
+    for node in nodes:
+        named.setdefault((role(node), node.name), node)
+        if role(node) in ("list item", "table cell"):
+            continue
+        check(node.name, f"a {role(node)} without a name")
+        check(node.description, f"{role(node)} {node.name}: no description")
+
+    print(f"{len(nodes)} objects under the window")
+    for category in CATEGORIES:
+        check(("push button", category) in named, f"no button named {category}")
+        check(("combo box", category) in named, f"no combo box named {category}")
+        check(any(r in ("text", "entry") and n == category for r, n in named),
+              f"no edit box named {category}")
+        check(("label", category + "价格") in named, f"no price label named {category}价格")
+
+    total = named.get(("label", "总价"))
+    if check(total is not None, "no label named 总价"):
+        check(re.fullmatch(r"\d+", text_of(total) or ""), f"总价 reads {text_of(total)!r}")
+    check(("scroll bar", "浏览配置") in named, "no scroll bar named 浏览配置")
+    check(("push button", "下单") in named, "no button named 下单")
+    strip = named.get(("label", "日期时间"))
+    if check(strip is not None, "no label named 日期时间"):
+        check(strip.childCount == 0, "the date-and-time strip has children")
+        print("日期时间 reads", text_of(strip))
+        check(re.fullmatch(r"\d{4}年\d\d月\d\d日\d\d点\d\d分\d\d秒", text_of(strip) or ""),
+              f"日期时间 reads {text_of(strip)!r}")
+    for part in ("年", "月", "秒", "点"):
+        check(not any(n == part for _, n in named), f"a control of its own named {part}")
+    return named
+
+
+def check_list(named):
+    button = named.get(("push button", "散热器"))
+    combo = named.get(("combo box", "散热器"))
+    if not check(button is not None and combo is not None, "no row 散热器"):
+        return
+    popup = combo.getChildAtIndex(0)
+    if not check(popup is not None, "the combo box 散热器 has no list"):
+        return
+    check(not showing(popup), "the list 散热器 shows before it is opened")
+    do_action(button, "Press")
+    if not check(wait_for(lambda: showing(popup), 10), "the list 散热器 does not show"):
+        return
+    # The combo box is hidden once the click is over; the edit box it lies on (one pixel to the
+    # left, in the first rows one pixel lower) shows where the row is.
+    edit = next(node for (r, n), node in named.items() if r in ("text", "entry") and n == "散热器")
+    ex, ey, ew, eh = extents(edit)
+    px, py, pw, ph = extents(popup)
+    check(abs(py - (ey + eh)) <= 1 and abs(px - ex) <= 1,
+          f"the list ({px},{py}) is not right under the row ({ex},{ey}) {ew}x{eh}")
+    views = [v for v in children(popup) if role(v) == "list"]
+    if not check(views and showing(views[0]), "the list 散热器 has no showing list of entries"):
+        return
+    entries = [e for e in children(views[0]) if role(e) in ("list item", "table cell")]
+    check(len(entries) >= 3, f"the list 散热器 has {len(entries)} entries")
+    previous = None
+    for index, entry in enumerate(entries[:5]):
+        x, y, w, h = extents(entry)
+        where = f"entry {index} {entry.name!r} at ({x},{y}) {w}x{h}"
+        print(where, f"in the list at ({px},{py}) {pw}x{ph}, under the row at ({ex},{ey})")
+        check(10 <= h <= 30, where + ": not one line tall")
+        check(px <= x and x + w <= px + pw and py <= y and y + h <= py + ph,
+              where + f": outside the list ({px},{py}) {pw}x{ph}")
+        if previous is not None:
+            check(y == previous[1] + previous[3], where + ": not right below the one before")
+        previous = (x, y, w, h)
+    do_action(combo, "Press")
+    check(wait_for(lambda: not showing(popup), 10), "the list 散热器 still shows after closing")
+
+
+def main():
+    program, settings, host = sys.argv[1:4]
+    folder = tempfile.mkdtemp(prefix="peizhi-atspi-")
+    try:
+        shutil.copy(program, folder)
+        replaced = {"host": host}
+        if os.environ.get("PEIZHI_DB_PASSWORD"):
+            replaced["password"] = os.environ["PEIZHI_DB_PASSWORD"]
+        with open(settings, encoding="utf-8") as f:
+            lines = [line for line in f.read().splitlines()
+                     if line.partition("=")[0].strip() not in replaced]
+        with open(os.path.join(folder, "peizhi.conf"), "w", encoding="utf-8") as f:
+            f.write("\n".join(lines + [k + "=" + v for k, v in replaced.items()]) + "\n")
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        child = subprocess.Popen([os.path.join(folder, "peizhi")], cwd=folder, env=environment)
+        try:
+            window = wait_for(lambda: quotation_window(child.pid), START_LIMIT)
+            if check(window is not None, "no window 配置清单 on the accessibility bus"):
+                check_list(check_names(window))
+        finally:
+            child.terminate()
+            child.wait(30)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    for failure in failures:
+        print("FAILED:", failure)
+    print("all checks hold" if not failures else f"{len(failures)} checks failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
