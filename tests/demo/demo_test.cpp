@@ -114,7 +114,9 @@ TEST(Demo, RunsHeadlessBesideServersThatAlreadyListen) {
     EXPECT_GT(colours, 100);
 
     // Nobody connected to the stand-ins; a server that was there before us still listens.
-    if (systemServer) EXPECT_FALSE(systemServer->reached());
+    if (systemServer) {
+        EXPECT_FALSE(systemServer->reached());
+    }
     EXPECT_FALSE(firstChoice->reached());
     EXPECT_TRUE(portTaken(systemAddress));
 }
