@@ -7,8 +7,9 @@ Copies the program into a folder of its own with the settings file, pointed at H
 with the demo catalogue), starts it and checks, from outside, what AT-SPI reports: every control
 named and described in Chinese, the rows named after their category, the date-and-time strip as
 one text, and a dropped-down list showing, with its entries where they are drawn. Run it inside
-a display and a D-Bus session of its own (xvfb-run, dbus-run-session). Exit code 0 when every
-check holds; each failed check is printed.
+a D-Bus session of its own (dbus-run-session); it starts a virtual display of its own (Xvfb on a
+number that Xvfb itself finds free). Exit code 0 when every check holds; each failed check is
+printed.
 """
 import os
 import re
@@ -170,8 +171,23 @@ def check_list(named):
     check(wait_for(lambda: not showing(popup), 10), "the list 散热器 still shows after closing")
 
 
+def start_display():
+    """Xvfb on a display number it chose itself; returns the process and the display's name."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        xvfb.kill()
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, ":" + number
+
+
 def main():
     program, settings, host = sys.argv[1:4]
+    xvfb, display = start_display()
     folder = tempfile.mkdtemp(prefix="peizhi-atspi-")
     try:
         shutil.copy(program, folder)
@@ -184,7 +200,7 @@ def main():
             text += "password=" + os.environ["PEIZHI_DB_PASSWORD"] + "\n"
         with open(os.path.join(folder, "peizhi.cnf"), "w", encoding="utf-8") as f:
             f.write(text)
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
+        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         child = subprocess.Popen([os.path.join(folder, "peizhi")], cwd=folder, env=environment)
         try:
@@ -196,6 +212,8 @@ def main():
             child.wait(30)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+        xvfb.terminate()
+        xvfb.wait(30)
     for failure in failures:
         print("FAILED:", failure)
     print("all checks hold" if not failures else f"{len(failures)} checks failed")
