@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "quotation/category_row.h"
@@ -32,15 +33,16 @@ Quote shownQuote(const WindowContext& window) {
                      caption(window, "标签时间时") + ":" + caption(window, "标签时间分");
     quote.caption = window.control<GroupBox>("分组框配置单").caption();
     // The rows in the order the window shows them, which is not the catalogue's.
-    std::vector<CategoryRow> rows;
-    for (const catalogue::Category& category : catalogue::categories())
-        rows.push_back(categoryRow(window, category));
-    std::ranges::stable_sort(rows, {}, [](const CategoryRow& row) { return row.button.y(); });
-    std::ranges::transform(rows, quote.rows.begin(), [](const CategoryRow& row) {
-        return QuoteRow{row.button.caption(),
-                        row.editBox.isHidden() ? runtime::Text() : row.editBox.content(),
-                        row.priceLabel.caption()};
-    });
+    std::vector<std::pair<int, QuoteRow>> rows;
+    for (const catalogue::Category& category : catalogue::categories()) {
+        const CategoryRow row = categoryRow(window, category);
+        rows.emplace_back(row.button.y(),
+                          QuoteRow{row.button.caption(),
+                                   row.editBox.isHidden() ? runtime::Text() : row.editBox.content(),
+                                   row.priceLabel.caption()});
+    }
+    std::ranges::stable_sort(rows, {}, &std::pair<int, QuoteRow>::first);
+    std::ranges::transform(rows, quote.rows.begin(), &std::pair<int, QuoteRow>::second);
     quote.total = caption(window, "标签价格");
     quote.remarks = window.control<Label>("标签备注").caption();
     const auto& picture = window.control<PictureBox>("图片框机箱图片");

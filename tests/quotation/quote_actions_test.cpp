@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,18 +19,10 @@
 namespace quotationtest {
 namespace {
 
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
-                   QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(120000));
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
 class QuoteActionsTest : public testing::Test {
   protected:
     void SetUp() override {
+        keepQtSettingsInTheBuildFolder();
         window_.resize(395, 300);
         label_ = new QLabel(QStringLiteral("标签"), &window_);
         label_->setGeometry(10, 10, 100, 20);
@@ -79,9 +70,8 @@ TEST_F(QuoteActionsTest, CtrlSOffersADatedNameInTheDocumentsFolderAndSavesThePdf
         const char* what;
         bool documentsFolder;
     };
+    // With no folders of the user's own configured, the documents folder is $HOME/Documents.
     const QByteArray home = qgetenv("HOME");
-    const QByteArray xdgConfig = qgetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_CONFIG_HOME");  // the documents folder is then $HOME/Documents
     for (const Case c : {Case{"with a documents folder", true}, Case{"without one", false}}) {
         SCOPED_TRACE(c.what);
         QTemporaryDir fakeHome;
@@ -106,10 +96,9 @@ TEST_F(QuoteActionsTest, CtrlSOffersADatedNameInTheDocumentsFolderAndSavesThePdf
         EXPECT_TRUE(offered == QDir(offeredFolder).filePath(quotation::sheetFileName(before)) ||
                     offered == QDir(offeredFolder).filePath(quotation::sheetFileName(after)))
             << offered.toStdString();
-        EXPECT_TRUE(pdfText(saved).contains(QStringLiteral("办公配置A款·商务")));
+        EXPECT_TRUE(pdfText(saved).simplified().contains(QStringLiteral("办公配置A款·商务")));
     }
     qputenv("HOME", home);
-    if (!xdgConfig.isEmpty()) qputenv("XDG_CONFIG_HOME", xdgConfig);
     EXPECT_EQ(quotation::sheetFileName(QDateTime(QDate(2026, 1, 2), QTime(9, 5, 59))),
               QStringLiteral("配置单-20260102-0905.pdf"));
 }
@@ -125,7 +114,7 @@ TEST_F(QuoteActionsTest, CtrlPPrintsTheSameSheetThroughThePrintDialog) {
             static_cast<QDialog&>(dialog).accept();
         });
     ASSERT_TRUE(answered);
-    const QString text = pdfText(printed);
+    const QString text = pdfText(printed).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("英特尔 酷睿 i5-12400F 盒装 749")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("合计 4651")));

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 
 #include "quotation/gbk_text.h"
 
@@ -53,6 +54,24 @@ void writeBytes(const QString& file, const QByteArray& bytes) {
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << file.toStdString();
     ASSERT_EQ(out.write(bytes), bytes.size());
+}
+
+void keepQtSettingsInTheBuildFolder() {
+    qputenv("XDG_CONFIG_HOME", QT_SETTINGS_FOLDER);
+}
+
+QString poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << tool.toStdString() << " did not finish";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString& file) {
+    return poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                    file, QStringLiteral("-")});
 }
 
 }  // namespace quotationtest

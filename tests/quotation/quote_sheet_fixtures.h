@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -40,5 +41,14 @@ bool answerWhile(const std::function<void()>& trigger, const std::function<void(
     return answered;
 }
 void writeBytes(const QString& file, const QByteArray& bytes);
+
+// Qt's file dialog remembers its last folder in the user's configuration folder; a test that
+// opens it keeps that in the build folder instead. Before the first dialog of the process.
+void keepQtSettingsInTheBuildFolder();
+
+// One of poppler's tools (pdftotext, pdfinfo, pdftoppm) run to its end; its output.
+QString poppler(const QString& tool, const QStringList& arguments);
+// The text of a PDF file as pdftotext lays it out.
+QString pdfText(const QString& file);
 
 }  // namespace quotationtest

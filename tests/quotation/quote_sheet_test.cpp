@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -56,15 +55,6 @@ TEST(ClipboardText, HoldsOneLinePerRowThenTheTotalAndTheRemarks) {
     EXPECT_EQ(knownLines[9], QStringLiteral("合计\t\t4651"));
     EXPECT_EQ(knownLines[10], QStringLiteral("备注\t双屏办公，财务软件、表格流畅"));
     EXPECT_EQ(knownLines[11], QString());
-}
-
-// poppler's tools on a file.
-QString poppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << tool.toStdString() << " did not finish";
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 struct Read {

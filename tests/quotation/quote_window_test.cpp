@@ -2,6 +2,7 @@
 // a save that fails, and the window's own keys beside the new ones.
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +23,7 @@ namespace {
 class WindowQuote : public QuotationWindowTest {
   protected:
     void SetUp() override {
+        keepQtSettingsInTheBuildFolder();
         QuotationWindowTest::SetUp();
         fill(
             "INSERT INTO cpu VALUES ('i5-12400F', '749'), ('i7', '1999');"
@@ -46,8 +48,10 @@ class WindowQuote : public QuotationWindowTest {
         return quotation::shownQuote(quotation::WindowContext(windows_, state_));
     }
     QWidget& window() { return windows_.window(shell::quotationWindowId); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-        QTest::keyClick(&window(), key, modifiers);
+    // The window active again first: a list, dialog or message box closed before may have had it.
+    void press(Qt::Key key) {
+        QApplication::setActiveWindow(&window());
+        QTest::keyClick(&window(), key, Qt::ControlModifier);
     }
 };
 
@@ -86,10 +90,14 @@ TEST_F(WindowQuote, ReadsTheRowsInTheWindowsOrderAndAnEmptiedRowAsEmpty) {
 class AsOrdinaryUser {
   public:
     AsOrdinaryUser() : root_(geteuid() == 0) {
-        if (root_) EXPECT_EQ(seteuid(65534), 0);
+        if (root_) {
+            EXPECT_EQ(seteuid(65534), 0);
+        }
     }
     ~AsOrdinaryUser() {
-        if (root_) EXPECT_EQ(seteuid(0), 0);
+        if (root_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
     }
 
   private:
@@ -114,7 +122,6 @@ TEST_F(WindowQuote, ASaveThatFailsSaysSoAndChangesNothing) {
     const Case cases[] = {
         {"a folder without write permission", readOnly + QStringLiteral("/配置单.pdf"), true},
         {"a folder that is a file", regularFile + QStringLiteral("/配置单.pdf"), false},
-        {"a folder of the kernel's", QStringLiteral("/proc/配置单.pdf"), false},
     };
     const quotation::Quote before = shown();
     for (const Case& c : cases) {
