@@ -11,7 +11,9 @@
 #include "quotation/order_message.h"
 #include "quotation/part_picker.h"
 #include "quotation/presets.h"
+#include "quotation/quote_actions.h"
 #include "quotation/timer_control.h"
+#include "quotation/window_quote.h"
 
 namespace shell {
 
@@ -110,9 +112,11 @@ void bind(const WindowContext& window, const Binding& binding) {
 
 WindowHooks quotationWindowHooks(ProgramState& state, quotation::TimeSource now) {
     WindowHooks hooks;
-    hooks.bindEvents = [&state, now = std::move(now)](WindowFramework& windows, QWidget&) {
+    hooks.bindEvents = [&state, now = std::move(now)](WindowFramework& windows, QWidget& widget) {
         const WindowContext window(windows, state);
         for (const Binding& binding : bindings(now)) bind(window, binding);
+        // Print, save and copy the quote the window shows.
+        new quotation::QuoteActions(widget, [window] { return quotation::shownQuote(window); });
     };
     hooks.created = [&state](WindowFramework& windows, QWidget&) {
         quotation::initialisePresets(WindowContext(windows, state));
