@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include "quotation/pcx_decoder.h"
+#include "quotation/picture_budget.h"
 
 namespace quotation {
 
@@ -53,7 +54,7 @@ QImage decodePicture(const runtime::ByteSet& bytes, PictureFormat format) {
         case PictureFormat::Pcx:
             return decodePcx(bytes.data(), bytes.size());
         default:
-            return readWithQt(bytes, format);
+            return withinDecodeBudget(bytes, format) ? readWithQt(bytes, format) : QImage();
     }
 }
 
@@ -80,7 +81,9 @@ QImage compositeOverBackground(const QImage& image, const QColor& background) {
                            blend(a, qBlue(p), qBlue(bg)));
         }
     }
-    return result.convertToFormat(QImage::Format_RGB32);
+    // Every pixel is opaque now: the same bits are an RGB32 image, without a second copy.
+    result.reinterpretAsFormat(QImage::Format_RGB32);
+    return result;
 }
 
 }  // namespace quotation

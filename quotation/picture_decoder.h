@@ -10,7 +10,8 @@
 
 namespace quotation {
 
-// A null image when the bytes are no picture or fail to decode.
+// A null image when the bytes are no picture, fail to decode or would cost more than the decode
+// budget (picture_budget.h).
 QImage decodePicture(const runtime::ByteSet& bytes);
 QImage decodePicture(const runtime::ByteSet& bytes, PictureFormat format);
 

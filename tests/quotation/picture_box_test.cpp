@@ -1,15 +1,47 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <fstream>
+#include <string>
 
 #include "picture_fixtures.h"
 #include "quotation/picture_box.h"
+#include "quotation/picture_budget.h"
 #include "quotation/picture_decoder.h"
 
 using quotation::PictureBox;
 
 namespace {
+
+// What a picture may cost beyond the image it shows.
+constexpr long kDecodeBudgetBeyondImageKb = 64 * 1024;
+
+long statusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(field) + ":";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
+    return -1;
+}
+
+// The growth of the peak resident memory (VmHWM) while `action` runs: the peak is reset to the
+// resident size first (writing 5 to clear_refs), so earlier tests do not hide it.
+template <typename Action>
+long peakGrowthKb(Action action) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKb("VmRSS");
+    action();
+    return statusKb("VmHWM") - before;
+}
+
+runtime::ByteSet fixtureFile(const char* name) {
+    QFile file(QStringLiteral(QUOTATION_FIXTURES_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = file.readAll();
+    return runtime::ByteSet(data.begin(), data.end());
+}
 
 class PictureBoxTest : public testing::Test {
   protected:
@@ -130,6 +162,44 @@ TEST_F(PictureBoxTest, ASmallPictureSitsTopLeftOnTheBackground) {
     EXPECT_EQ(painted.pixel(origin), qRgb(255, 0, 0));
     EXPECT_EQ(painted.pixel(origin + QPoint(4, 0)), qRgb(1, 2, 3));
     EXPECT_EQ(painted.pixel(origin + QPoint(0, 3)), qRgb(1, 2, 3));
+}
+
+TEST_F(PictureBoxTest, PicturesBeyondTheDecodeBudgetShowNothingAndCostLittle) {
+    // The first was found by fuzzing: a text chunk claiming 1.9 GB in a 303-byte PNG.
+    std::vector<fixtures::NamedPicture> bombs{
+        {"png-oversized-text-chunk.png", fixtureFile("png-oversized-text-chunk.png")}};
+    ASSERT_EQ(bombs.front().bytes.size(), 303u);
+    for (auto& bomb : fixtures::decodeBombs()) bombs.push_back(std::move(bomb));
+    for (const auto& [name, bytes] : bombs) {
+        const long growth = peakGrowthKb([&] { box.setPicture(bytes); });
+        EXPECT_FALSE(box.hasPicture()) << name;
+        EXPECT_EQ(box.picture(), bytes) << name;
+        EXPECT_LE(growth, kDecodeBudgetBeyondImageKb) << name;
+        box.grab();
+    }
+}
+
+TEST_F(PictureBoxTest, PicturesAtTheEdgeOfTheBudgetShowWithinIt) {
+    // Each frees what the one before it took, so that its own peak is measured.
+    for (const auto& [name, bytes] : fixtures::picturesAtTheBudget()) {
+        const long growth = peakGrowthKb([&] { box.setPicture(bytes); });
+        const QImage shown = box.shownImage();
+        EXPECT_EQ(shown.size(), QSize(2048, 2048)) << name;
+        EXPECT_LE(growth, shown.sizeInBytes() / 1024 + kDecodeBudgetBeyondImageKb) << name;
+        box.setPicture({});
+    }
+}
+
+TEST_F(PictureBoxTest, OddHeadersCostNoMoreThanTheBudget) {
+    // Sizes, counts and lengths at the limits of their fields: some show, none costs more.
+    for (const auto& [name, bytes] : fixtures::oddHeaderPictures()) {
+        const long growth = peakGrowthKb([&] { box.setPicture(bytes); });
+        const QImage shown = box.shownImage();
+        EXPECT_LE(shown.width() * qint64(shown.height()), quotation::kMostPicturePixels) << name;
+        EXPECT_LE(growth, shown.sizeInBytes() / 1024 + kDecodeBudgetBeyondImageKb) << name;
+        box.grab();
+        box.setPicture({});
+    }
 }
 
 TEST_F(PictureBoxTest, AnimatedGifPlays) {
