@@ -16,9 +16,9 @@
 
 namespace quotation {
 
-// At most this many pixels (2048 by 2048, 16 MB at 32 bits): decoding and compositing such a
-// picture stays well within 64 MB beyond the image and 200 ms of CPU in every format.
-constexpr long long kMostPicturePixels = 2048LL * 2048;
+// At most this many pixels (6 Mpixel, 3072 by 2048, 24 MB at 32 bits): decoding and compositing
+// such a picture stays within 64 MB beyond the image and 200 ms of CPU in every format.
+constexpr long long kMostPicturePixels = 3072LL * 2048;
 // Each scan of a progressive JPEG passes over the whole picture; ordinary files have about ten.
 constexpr int kMostJpegScans = 100;
 // An animation plays at most this many frames (each within the pixel budget).

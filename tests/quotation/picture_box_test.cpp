@@ -184,7 +184,7 @@ TEST_F(PictureBoxTest, PicturesAtTheEdgeOfTheBudgetShowWithinIt) {
     for (const auto& [name, bytes] : fixtures::picturesAtTheBudget()) {
         const long growth = peakGrowthKb([&] { box.setPicture(bytes); });
         const QImage shown = box.shownImage();
-        EXPECT_EQ(shown.size(), QSize(2048, 2048)) << name;
+        EXPECT_EQ(shown.size(), QSize(3072, 2048)) << name;
         EXPECT_LE(growth, shown.sizeInBytes() / 1024 + kDecodeBudgetBeyondImageKb) << name;
         box.setPicture({});
     }

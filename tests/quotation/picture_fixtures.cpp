@@ -244,10 +244,10 @@ ByteSet iconBitmap(std::int32_t width, std::int32_t height, std::size_t pixelByt
     return bmp;
 }
 
-// A progressive JPEG of `size` by `size` with `extraScans` copies of its first scan's header,
+// A progressive JPEG of `width` by `height` with `extraScans` copies of its first scan's header,
 // each without data, after its first scan.
-ByteSet jpegWithScans(int size, int extraScans) {
-    QImage image(size, size, QImage::Format_RGB32);
+ByteSet jpegWithScans(int width, int height, int extraScans) {
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(qRgb(90, 120, 150));
     QByteArray data;
     QBuffer buffer(&data);
@@ -393,24 +393,24 @@ ByteSet pictureNamed(const std::string& name) {
 
 std::vector<NamedPicture> picturesAtTheBudget() {
     return {
-        {"png-2048x2048-grey-zeros", zeroGreyPng(2048, 2048)},
-        {"png-2048x2048-rgba16-zeros",
+        {"png-3072x2048-grey-zeros", zeroGreyPng(3072, 2048)},
+        {"png-3072x2048-rgba16-zeros",
          [] {
-             ByteSet bytes = pngHeader(2048, 2048, 16, 6);
-             putPngChunk(bytes, "IDAT", deflatedZeros(1 + 2048 * 8, 2048));
+             ByteSet bytes = pngHeader(3072, 2048, 16, 6);
+             putPngChunk(bytes, "IDAT", deflatedZeros(1 + 3072 * 8, 2048));
              putPngChunk(bytes, "IEND", {});
              return bytes;
          }()},
-        {"jpeg-2048x2048-100-scans", jpegWithScans(2048, 90)},
-        {"bmp-2048x2048-rle8-end-at-once", bmpFile(2048, 2048, 8, 1, ByteSet{0, 1})},
-        {"gif-2048x2048-screen",
+        {"jpeg-3072x2048-100-scans", jpegWithScans(3072, 2048, 90)},
+        {"bmp-3072x2048-rle8-end-at-once", bmpFile(3072, 2048, 8, 1, ByteSet{0, 1})},
+        {"gif-3072x2048-screen",
          [] {
-             ByteSet bytes = gifStart(2048, 2048);
+             ByteSet bytes = gifStart(3072, 2048);
              putGifFrame(bytes, 1, 1, {0});
              bytes.push_back(0x3B);
              return bytes;
          }()},
-        {"pcx-2048x2048-zero-runs", pcxOfZeroRuns(2048, 2048)},
+        {"pcx-3072x2048-zero-runs", pcxOfZeroRuns(3072, 2048)},
     };
 }
 
@@ -423,8 +423,8 @@ std::vector<NamedPicture> oddHeaderPictures(bool large) {
         std::copy(values.begin(), values.end(), bytes.begin() + long(at));
         return bytes;
     };
-    auto gif = [](unsigned screen, unsigned frame, unsigned char codeSize) {
-        ByteSet bytes = gifStart(screen, screen);
+    auto gif = [](unsigned screenWidth, unsigned frame, unsigned char codeSize) {
+        ByteSet bytes = gifStart(screenWidth, 2048);
         putGifFrame(bytes, frame, frame, {0});
         bytes[bytes.size() - 5] = codeSize;  // the first byte of the image data
         bytes.push_back(0x3B);
@@ -438,15 +438,15 @@ std::vector<NamedPicture> oddHeaderPictures(bool large) {
         {"png-width-2147483647", changed(png, 16, {0x7F, 0xFF, 0xFF, 0xFF})},
         {"png-height-0", changed(png, 20, {0, 0, 0, 0})},
         {"png-chunk-length-4294967295", changed(png, 33, {0xFF, 0xFF, 0xFF, 0xFF})},
-        {"png-2049x2048-header",
+        {"png-3073x2048-header",
          [] {
-             ByteSet bytes = pngHeader(2049, 2048, 1, 0);
+             ByteSet bytes = pngHeader(3073, 2048, 1, 0);
              putPngChunk(bytes, "IDAT", deflatedZeros(1, 1));
              putPngChunk(bytes, "IEND", {});
              return bytes;
          }()},
         {"gif-frame-65535-code-size-12", gif(4, 65535, 12)},
-        {"gif-screen-2049-code-size-0", gif(2049, 1, 0)},
+        {"gif-screen-3073x2048-code-size-0", gif(3073, 1, 0)},
         {"gif-no-frames",
          [] {
              ByteSet bytes = gifStart(65535, 1);
@@ -455,17 +455,17 @@ std::vector<NamedPicture> oddHeaderPictures(bool large) {
          }()},
         {"ico-entry-offset-4294967295", changed(pictureNamed("ico"), 18, {0xFF, 0xFF, 0xFF, 0xFF})},
         {"cur-65535-entries", changed(pictureNamed("cur"), 4, {0xFF, 0xFF})},
-        {"ico-bitmap-2048x4098", iconFile(1, 1, 40, iconBitmap(2048, 2049, 0))},
+        {"ico-bitmap-3073x2048", iconFile(1, 1, 40, iconBitmap(3073, 2048, 0))},
         {"bmp-width-minus-2147483648", changed(bmp, 18, {0, 0, 0, 0x80})},
-        {"bmp-top-down-2048x2048", changed(bmp, 18, {0, 8, 0, 0, 0, 0xF8, 0xFF, 0xFF})},
+        {"bmp-top-down-3073x2048", changed(bmp, 18, {1, 12, 0, 0, 0, 0xF8, 0xFF, 0xFF})},
         {"bmp-64-bits-4294967295-colours",
          changed(changed(bmp, 28, {64, 0}), 46, {0xFF, 0xFF, 0xFF, 0xFF})},
         {"jpeg-65535x65535", changed(jpeg, jpegFrameAt + 5, {0xFF, 0xFF, 0xFF, 0xFF})},
-        {"jpeg-100-scans", jpegWithScans(16, 90)},
-        {"jpeg-101-scans", jpegWithScans(16, 91)},
+        {"jpeg-100-scans", jpegWithScans(16, 16, 90)},
+        {"jpeg-101-scans", jpegWithScans(16, 16, 91)},
         {"pcx-bytes-per-line-65535", changed(pictureNamed("pcx8"), 66, {0xFF, 0xFF})},
-        {"pcx-2048x2049-one-bit", changed(pcx1, 8, {0xFF, 0x07, 0x00, 0x08})},
-        {"pcx-2048x2048-zero-runs-short", pcxOfZeroRuns(2048, 2048, 1000)},
+        {"pcx-3073x2048-one-bit", changed(pcx1, 8, {0x00, 0x0C, 0xFF, 0x07})},
+        {"pcx-3072x2048-zero-runs-short", pcxOfZeroRuns(3072, 2048, 1000)},
         {"ico-65535-entries-claimed", iconFile(65535, 1, 48, smallIcon)},
         {"bmp-offset-beyond-the-data", bmpFile(4, 3, 24, 0, ByteSet(48, 0), 40, 0xFFFFFF00)},
     };
@@ -514,7 +514,7 @@ std::vector<NamedPicture> decodeBombs(bool large) {
         {"bmp-header-size-4gb", bmpFile(4, 3, 24, 0, ByteSet(48, 0), 0xFFFFFFF0)},
         {"bmp-30000x30000-header-only", bmpFile(30000, 30000, 24, 0, ByteSet(16, 0))},
         {"bmp-8000x8000-rle8-end-at-once", bmpFile(8000, 8000, 8, 1, ByteSet{0, 1})},
-        {"jpeg-200-scans", jpegWithScans(256, 200)},
+        {"jpeg-200-scans", jpegWithScans(256, 256, 200)},
         {"pcx-65536x65536-header", pcxOfZeroRuns(65536, 65536, 64)},
     };
     if (large) {
@@ -526,7 +526,7 @@ std::vector<NamedPicture> decodeBombs(bool large) {
                              return bytes;
                          }()});
 
-        bombs.push_back({"jpeg-4000x4000-50000-scans", jpegWithScans(4000, 50000)});
+        bombs.push_back({"jpeg-4000x4000-50000-scans", jpegWithScans(4000, 4000, 50000)});
         bombs.push_back({"pcx-8000x8000-zero-runs", pcxOfZeroRuns(8000, 8000)});
     }
     return bombs;

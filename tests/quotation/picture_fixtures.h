@@ -49,7 +49,7 @@ ByteSet animatedGif();
 // `large` adds the bombs of a megabyte or more (kept out of the fuzz seeds).
 std::vector<NamedPicture> decodeBombs(bool large = true);
 
-// Pictures at the edge of the decode budget (2048 by 2048, the most JPEG scans) that cost the
+// Pictures at the edge of the decode budget (3072 by 2048, the most JPEG scans) that cost the
 // most to decode for their format: they show, within the budget.
 std::vector<NamedPicture> picturesAtTheBudget();
 
