@@ -8,28 +8,14 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "picture_fixtures.h"
 #include "quotation/picture_box.h"
+#include "tests/support/process_memory.h"
 
 namespace {
-
-long statusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    const std::string prefix = std::string(field) + ":";
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
-    return -1;
-}
-
-bool resetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    return bool(clear.flush());
-}
 
 double threadCpuMs() {
     timespec now{};
@@ -44,12 +30,12 @@ void measure(const std::string& name, const runtime::ByteSet& bytes) {
     {
         quotation::PictureBox box;
         box.resize(195, 195);
-        if (!resetPeak()) std::fprintf(stderr, "cannot reset VmHWM\n");
-        const long before = statusKb("VmRSS");
+        if (!testsupport::resetPeakResident()) std::fprintf(stderr, "cannot reset VmHWM\n");
+        const long before = long(testsupport::residentBytes() / 1024);
         const double start = threadCpuMs();
         box.setPicture(bytes);
         cpuMs = threadCpuMs() - start;
-        peakKb = statusKb("VmHWM") - before;
+        peakKb = long(testsupport::peakResidentBytes() / 1024) - before;
         shown = box.shownImage().size();
     }
     std::printf(

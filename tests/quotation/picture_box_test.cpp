@@ -3,13 +3,12 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <fstream>
-#include <string>
 
 #include "picture_fixtures.h"
 #include "quotation/picture_box.h"
 #include "quotation/picture_budget.h"
 #include "quotation/picture_decoder.h"
+#include "tests/support/process_memory.h"
 
 using quotation::PictureBox;
 
@@ -18,22 +17,14 @@ namespace {
 // What a picture may cost beyond the image it shows.
 constexpr long kDecodeBudgetBeyondImageKb = 64 * 1024;
 
-long statusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    const std::string prefix = std::string(field) + ":";
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
-    return -1;
-}
-
 // The growth of the peak resident memory (VmHWM) while `action` runs: the peak is reset to the
-// resident size first (writing 5 to clear_refs), so earlier tests do not hide it.
+// resident size first, so earlier tests do not hide it.
 template <typename Action>
 long peakGrowthKb(Action action) {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = statusKb("VmRSS");
+    EXPECT_TRUE(testsupport::resetPeakResident());
+    const long before = long(testsupport::residentBytes() / 1024);
     action();
-    return statusKb("VmHWM") - before;
+    return long(testsupport::peakResidentBytes() / 1024) - before;
 }
 
 runtime::ByteSet fixtureFile(const char* name) {
