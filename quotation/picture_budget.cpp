@@ -1,7 +1,5 @@
 #include "quotation/picture_budget.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -112,16 +110,11 @@ bool withinDecodeBudget(const runtime::ByteSet& bytes, PictureFormat format) {
     if (format == PictureFormat::None || format == PictureFormat::Pcx) return true;
     if (!structureFits(bytes, format)) return false;
     // Qt's readers give the size from the header without decoding the pixels.
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, qtFormatName(format));
-    reader.setAutoDetectImageFormat(false);
+    QtPictureReader reader(bytes, format);
     // A bitmap stored top down has a negative height; an unknown size is -1 by -1.
-    const QSize size = reader.size();
+    const QSize size = reader->size();
     if (!withinPixelBudget(std::abs(size.width()), std::abs(size.height()))) return false;
-    return format != PictureFormat::Gif || reader.imageCount() <= kMostGifFrames;
+    return format != PictureFormat::Gif || reader->imageCount() <= kMostGifFrames;
 }
 
 }  // namespace quotation
