@@ -6,6 +6,7 @@
 
 #include "quotation/control_accessibility.h"
 #include "quotation/control_look.h"
+#include "quotation/picture_budget.h"
 #include "quotation/picture_decoder.h"
 
 namespace quotation {
@@ -21,7 +22,8 @@ void PictureBox::setPicture(const runtime::ByteSet& bytes) {
     clearPicture();
     m_bytes = bytes;
     m_format = sniffPictureFormat(bytes);
-    if (m_format == PictureFormat::Gif && startMovie()) return;
+    if (m_format == PictureFormat::Gif && withinDecodeBudget(bytes, m_format) && startMovie())
+        return;
     showStill(m_recent.decoded(bytes, m_format));
 }
 
