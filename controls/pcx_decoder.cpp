@@ -1,9 +1,11 @@
 #include "controls/pcx_decoder.h"
 
-#include <QImageReader>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "controls/picture_budget.h"
 
 namespace controls {
 
@@ -43,36 +45,48 @@ bool readHeader(const unsigned char* data, std::size_t size, PcxHeader& header) 
     return header.bytesPerLine >= usedBytes;
 }
 
-// Expands the run-length coded bytes into exactly `wanted` bytes, or fails when they run out.
-bool expandRuns(const unsigned char* in, std::size_t size, std::vector<unsigned char>& out,
-                std::size_t wanted) {
-    out.clear();
-    out.reserve(wanted);
-    std::size_t i = 0;
-    while (out.size() < wanted) {
-        if (i >= size) return false;
-        unsigned count = 1;
-        unsigned char value = in[i++];
-        if ((value & kRunFlag) == kRunFlag) {
-            if (i >= size) return false;
-            count = value & kLongestRun;
-            value = in[i++];
+// Reads the run-length coded bytes in order; a run may go on from one scan line into the next.
+class RunReader {
+  public:
+    RunReader(const unsigned char* in, std::size_t size) : m_in(in), m_size(size) {}
+
+    // Fills `count` bytes, or fails when the coded bytes run out first.
+    bool read(unsigned char* out, std::size_t count) {
+        while (count > 0) {
+            if (m_left == 0 && !nextRun()) return false;
+            const std::size_t n = std::min<std::size_t>(m_left, count);
+            std::memset(out, m_value, n);
+            out += n;
+            count -= n;
+            m_left -= unsigned(n);
         }
-        const std::size_t room = wanted - out.size();
-        out.insert(out.end(), count < room ? count : room, value);
+        return true;
     }
-    return true;
-}
+
+  private:
+    bool nextRun() {
+        if (m_at >= m_size) return false;
+        m_left = 1;
+        m_value = m_in[m_at++];
+        if ((m_value & kRunFlag) == kRunFlag) {
+            if (m_at >= m_size) return false;
+            m_left = m_value & kLongestRun;
+            m_value = m_in[m_at++];
+        }
+        return true;
+    }
+
+    const unsigned char* m_in;
+    std::size_t m_size;
+    std::size_t m_at = 0;
+    unsigned m_left = 0;
+    unsigned char m_value = 0;
+};
 
 // Each pair of coded bytes gives at most 63 pixel bytes: a shorter file cannot fill the image,
 // so it is refused before anything is allocated.
 bool canHold(std::size_t codedBytes, std::uint64_t wanted) {
     return (std::uint64_t(codedBytes) + 1) / 2 * kLongestRun + 1 >= wanted;
-}
-
-bool withinAllocationLimit(std::uint64_t bytes) {
-    const std::uint64_t limitMb = std::uint64_t(qMax(0, QImageReader::allocationLimit()));
-    return limitMb == 0 || bytes <= limitMb * 1024 * 1024;
 }
 
 QList<QRgb> paletteAt(const unsigned char* p) {
@@ -99,19 +113,20 @@ QImage decodePcx(const unsigned char* data, std::size_t size) {
 
     const std::uint64_t wanted = std::uint64_t(header.bytesPerLine) * header.height;
     const std::size_t coded = codedEnd - kHeaderSize;
-    if (!canHold(coded, wanted) || !withinAllocationLimit(wanted)) return {};
-
-    std::vector<unsigned char> pixels;
-    if (!expandRuns(data + kHeaderSize, coded, pixels, std::size_t(wanted))) return {};
+    if (!canHold(coded, wanted) || !withinPixelBudget(header.width, header.height)) return {};
 
     const auto format = header.bitsPerPixel == 8 ? QImage::Format_Indexed8 : QImage::Format_Mono;
     QImage image(int(header.width), int(header.height), format);
     if (image.isNull()) return {};
     image.setColorTable(colours);
+    // Each line is read whole (with its padding) and only the bytes of its pixels are kept.
     const std::size_t usedBytes = (header.width * header.bitsPerPixel + 7) / 8;
-    for (unsigned y = 0; y < header.height; ++y)
-        std::memcpy(image.scanLine(int(y)), pixels.data() + std::size_t(y) * header.bytesPerLine,
-                    usedBytes);
+    std::vector<unsigned char> line(header.bytesPerLine);
+    RunReader runs(data + kHeaderSize, coded);
+    for (unsigned y = 0; y < header.height; ++y) {
+        if (!runs.read(line.data(), line.size())) return {};
+        std::memcpy(image.scanLine(int(y)), line.data(), usedBytes);
+    }
     return image;
 }
 

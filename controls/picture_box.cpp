@@ -6,6 +6,7 @@
 
 #include "controls/control_accessibility.h"
 #include "controls/control_look.h"
+#include "controls/picture_budget.h"
 #include "controls/picture_decoder.h"
 
 namespace controls {
@@ -21,7 +22,8 @@ void PictureBox::setPicture(const runtime::ByteSet& bytes) {
     clearPicture();
     m_bytes = bytes;
     m_format = sniffPictureFormat(bytes);
-    if (m_format == PictureFormat::Gif && startMovie()) return;
+    if (m_format == PictureFormat::Gif && withinDecodeBudget(bytes, m_format) && startMovie())
+        return;
     showStill(m_recent.decoded(bytes, m_format));
 }
 

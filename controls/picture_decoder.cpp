@@ -1,9 +1,7 @@
 #include "controls/picture_decoder.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 #include "controls/pcx_decoder.h"
+#include "controls/picture_budget.h"
 
 namespace controls {
 
@@ -28,19 +26,14 @@ const char* qtFormatName(PictureFormat format) {
     return "";
 }
 
-namespace {
-
-QImage readWithQt(const runtime::ByteSet& bytes, PictureFormat format) {
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, qtFormatName(format));
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+QtPictureReader::QtPictureReader(const runtime::ByteSet& bytes, PictureFormat format)
+    : m_data(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                     qsizetype(bytes.size()))),
+      m_buffer(&m_data),
+      m_reader(&m_buffer, qtFormatName(format)) {
+    m_buffer.open(QIODevice::ReadOnly);
+    m_reader.setAutoDetectImageFormat(false);
 }
-
-}  // namespace
 
 QImage decodePicture(const runtime::ByteSet& bytes) {
     return decodePicture(bytes, sniffPictureFormat(bytes));
@@ -53,7 +46,8 @@ QImage decodePicture(const runtime::ByteSet& bytes, PictureFormat format) {
         case PictureFormat::Pcx:
             return decodePcx(bytes.data(), bytes.size());
         default:
-            return readWithQt(bytes, format);
+            return withinDecodeBudget(bytes, format) ? QtPictureReader(bytes, format)->read()
+                                                     : QImage();
     }
 }
 
@@ -80,7 +74,9 @@ QImage compositeOverBackground(const QImage& image, const QColor& background) {
                            blend(a, qBlue(p), qBlue(bg)));
         }
     }
-    return result.convertToFormat(QImage::Format_RGB32);
+    // Every pixel is opaque now: the same bits are an RGB32 image, without a second copy.
+    result.reinterpretAsFormat(QImage::Format_RGB32);
+    return result;
 }
 
 }  // namespace controls

@@ -1,6 +1,7 @@
 #include "quotation/quotation_window.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <string_view>
 
 #include "controls/button.h"
@@ -24,6 +25,8 @@ constexpr int kClockPeriod = 1;  // milliseconds
 
 constexpr std::array<std::string_view, 6> kClockLabels = {"标签时间年", "标签时间月", "标签时间日",
                                                           "标签时间时", "标签时间分", "标签时间秒"};
+// The units that follow the year, the month and the day on the clock strip.
+constexpr std::array<std::string_view, 3> kDateUnits = {"标签时间1", "标签时间3", "标签时间2"};
 
 // True when the list holds the empty entry and then exactly these names, valued 0, 1, 2, ...: the
 // list that a click has just filled is filled again as it drops down, with the same entries.
@@ -57,6 +60,7 @@ QuotationWindow::QuotationWindow(windows::WindowFramework& windows, QuotationSta
       configurationBox_(find<controls::GroupBox>(windows, "分组框配置单")),
       remarksLabel_(find<controls::Label>(windows, "标签备注")),
       casePicture_(find<controls::PictureBox>(windows, "图片框机箱图片")),
+      footerLabel_(find<controls::TransparentLabel>(windows, "透明标签1")),
       quotation_(state, *this),
       now_(std::move(now)) {
     for (std::size_t i = 0; i < kRowCount; ++i) {
@@ -70,6 +74,8 @@ QuotationWindow::QuotationWindow(windows::WindowFramework& windows, QuotationSta
         presetButtons_[i] = find<controls::Button>(windows, presets()[i].button);
     for (std::size_t i = 0; i < kClockLabels.size(); ++i)
         clockLabels_[i] = find<controls::TransparentLabel>(windows, kClockLabels[i]);
+    for (std::size_t i = 0; i < kDateUnits.size(); ++i)
+        dateUnits_[i] = find<controls::TransparentLabel>(windows, kDateUnits[i]);
     connectEvents();
 }
 
@@ -96,6 +102,28 @@ void QuotationWindow::connectEvents() {
 void QuotationWindow::created() {
     clock_->setPeriod(kClockPeriod);
     quotation_.initialise();
+}
+
+Quote QuotationWindow::shownQuote() const {
+    Quote quote;
+    quote.shopLine = footerLabel_->caption();
+    const auto field = [this](std::size_t i) { return clockLabels_[i]->caption(); };
+    quote.dateTime = field(0) + dateUnits_[0]->caption() + field(1) + dateUnits_[1]->caption() +
+                     field(2) + dateUnits_[2]->caption() + " " + field(3) + ":" + field(4);
+    quote.caption = configurationBox_->caption();
+    // The rows in the order the window shows them, which is not the catalogue's.
+    std::array<const CategoryRow*, kRowCount> shown;
+    std::ranges::transform(rows_, shown.begin(), [](const CategoryRow& row) { return &row; });
+    std::ranges::stable_sort(shown, {}, [](const CategoryRow* row) { return row->button->y(); });
+    std::ranges::transform(shown, quote.rows.begin(), [](const CategoryRow* row) {
+        return QuoteRow{row->button->caption(),
+                        row->editBox->isHidden() ? runtime::Text() : row->editBox->content(),
+                        row->priceLabel->caption()};
+    });
+    quote.total = totalLabel_->caption();
+    quote.remarks = remarksLabel_->caption();
+    if (casePicture_->hasPicture()) quote.casePicture = casePicture_->shownImage();
+    return quote;
 }
 
 void QuotationWindow::presetClicked(std::size_t preset) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "quotation/quotation.h"
+#include "quotation/quote.h"
 #include "runtime/datetime.h"
 
 class QWidget;
@@ -45,6 +46,11 @@ class QuotationWindow : public QObject, private QuotationDisplay {
 
     // The creation handler: starts the clock and loads the presets.
     void created();
+
+    // The quote the window shows now, for the sheet the customer takes home: the rows from top
+    // to bottom, an emptied row without a name, the date and time as the clock strip reads them
+    // to the minute.
+    Quote shownQuote() const;
 
   private:
     struct CategoryRow {
@@ -84,11 +90,13 @@ class QuotationWindow : public QObject, private QuotationDisplay {
     controls::HScrollBar* scrollBar_;
     controls::TimerControl* clock_;
     std::array<controls::TransparentLabel*, 6> clockLabels_;  // year .. second
+    std::array<controls::TransparentLabel*, 3> dateUnits_;    // 年, 月, 日
     controls::TransparentLabel* totalLabel_;
     controls::Button* orderButton_;
     controls::GroupBox* configurationBox_;
     controls::Label* remarksLabel_;
     controls::PictureBox* casePicture_;
+    controls::TransparentLabel* footerLabel_;
 
     Quotation quotation_;
     TimeSource now_;

@@ -1,12 +1,15 @@
 // libFuzzer target: the picture box's way from bytes to pixels without the widget. The format is
 // sniffed from the first bytes and the picture decoded (Qt's readers, our PCX reader); a PNG is
-// composited over the background and a GIF is read frame by frame as the animation reads it.
+// composited over the background and a GIF within the decode budget is read frame by frame as
+// the animation reads it. A picture that decodes is within the pixel budget. Run it with a
+// per-allocation and an RSS limit (scripts/fuzz) so that a picture beyond the budget is a finding.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <cstdint>
 #include <cstdlib>
 
+#include "controls/picture_budget.h"
 #include "controls/picture_decoder.h"
 
 namespace {
@@ -25,7 +28,9 @@ void readEveryFrame(const runtime::ByteSet& bytes) {
     QImageReader reader(&buffer, "gif");
     reader.setAutoDetectImageFormat(false);
     for (int frame = 0; frame < kMostFrames && reader.canRead(); ++frame) {
-        if (reader.read().isNull()) break;
+        const QImage image = reader.read();
+        if (image.isNull()) break;
+        check(controls::withinPixelBudget(image.width(), image.height()));
     }
 }
 
@@ -44,10 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const controls::PictureFormat format = controls::sniffPictureFormat(bytes);
     const QImage image = controls::decodePicture(bytes, format);
     check(format != controls::PictureFormat::None || image.isNull());
+    check(image.isNull() || controls::withinPixelBudget(image.width(), image.height()));
     if (format == controls::PictureFormat::Png && !image.isNull()) {
         const QImage shown = controls::compositeOverBackground(image, QColor(227, 227, 227));
         check(shown.size() == image.size() && !shown.hasAlphaChannel());
     }
-    if (format == controls::PictureFormat::Gif) readEveryFrame(bytes);
+    if (format == controls::PictureFormat::Gif && controls::withinDecodeBudget(bytes, format))
+        readEveryFrame(bytes);
     return 0;
 }

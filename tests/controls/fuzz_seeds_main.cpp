@@ -1,5 +1,6 @@
-// Writes the seed corpus of the quotation fuzz targets: one small picture of each format for
-// fuzz_picture, the PCX ones for fuzz_pcx. Usage: quotation_fuzz_seeds <corpus directory>
+// Writes the seed corpus of the quotation fuzz targets: one small picture of each format, the
+// small decode bombs and pictures with odd headers for fuzz_picture, the PCX ones among them for
+// fuzz_pcx. Usage: quotation_fuzz_seeds <corpus directory>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -26,7 +27,10 @@ int main(int argc, char** argv) {
         if (!corpus.mkpath(target)) return 1;
     const QDir picture(corpus.filePath(targets[0])), pcx(corpus.filePath(targets[1]));
     bool written = true;
-    for (const auto& [name, bytes] : fixtures::onePictureOfEachFormat()) {
+    std::vector<fixtures::NamedPicture> seeds = fixtures::onePictureOfEachFormat();
+    for (auto more : {fixtures::decodeBombs(false), fixtures::oddHeaderPictures(false)})
+        seeds.insert(seeds.end(), more.begin(), more.end());
+    for (const auto& [name, bytes] : seeds) {
         written = writeSeed(picture, name, bytes) && written;
         if (name.rfind("pcx", 0) == 0) written = writeSeed(pcx, name, bytes) && written;
     }

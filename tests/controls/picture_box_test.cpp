@@ -1,15 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "controls/picture_box.h"
+#include "controls/picture_budget.h"
 #include "controls/picture_decoder.h"
 #include "picture_fixtures.h"
+#include "tests/support/process_memory.h"
 
 using controls::PictureBox;
 
 namespace {
+
+// What a picture may cost beyond the image it shows.
+constexpr long kDecodeBudgetBeyondImageKb = 64 * 1024;
+
+// The growth of the peak resident memory (VmHWM) while `action` runs: the peak is reset to the
+// resident size first, so earlier tests do not hide it.
+template <typename Action>
+long peakGrowthKb(Action action) {
+    EXPECT_TRUE(testsupport::resetPeakResident());
+    const long before = long(testsupport::residentBytes() / 1024);
+    action();
+    return long(testsupport::peakResidentBytes() / 1024) - before;
+}
+
+runtime::ByteSet fixtureFile(const char* name) {
+    QFile file(QStringLiteral(CONTROLS_FIXTURES_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = file.readAll();
+    return runtime::ByteSet(data.begin(), data.end());
+}
 
 class PictureBoxTest : public testing::Test {
   protected:
@@ -130,6 +153,44 @@ TEST_F(PictureBoxTest, ASmallPictureSitsTopLeftOnTheBackground) {
     EXPECT_EQ(painted.pixel(origin), qRgb(255, 0, 0));
     EXPECT_EQ(painted.pixel(origin + QPoint(4, 0)), qRgb(1, 2, 3));
     EXPECT_EQ(painted.pixel(origin + QPoint(0, 3)), qRgb(1, 2, 3));
+}
+
+TEST_F(PictureBoxTest, PicturesBeyondTheDecodeBudgetShowNothingAndCostLittle) {
+    // The first was found by fuzzing: a text chunk claiming 1.9 GB in a 303-byte PNG.
+    std::vector<fixtures::NamedPicture> bombs{
+        {"png-oversized-text-chunk.png", fixtureFile("png-oversized-text-chunk.png")}};
+    ASSERT_EQ(bombs.front().bytes.size(), 303u);
+    for (auto& bomb : fixtures::decodeBombs()) bombs.push_back(std::move(bomb));
+    for (const auto& [name, bytes] : bombs) {
+        const long growth = peakGrowthKb([&] { box.setPicture(bytes); });
+        EXPECT_FALSE(box.hasPicture()) << name;
+        EXPECT_EQ(box.picture(), bytes) << name;
+        EXPECT_LE(growth, kDecodeBudgetBeyondImageKb) << name;
+        box.grab();
+    }
+}
+
+TEST_F(PictureBoxTest, PicturesAtTheEdgeOfTheBudgetShowWithinIt) {
+    // Each frees what the one before it took, so that its own peak is measured.
+    for (const auto& [name, bytes] : fixtures::picturesAtTheBudget()) {
+        const long growth = peakGrowthKb([&] { box.setPicture(bytes); });
+        const QImage shown = box.shownImage();
+        EXPECT_EQ(shown.size(), QSize(3072, 2048)) << name;
+        EXPECT_LE(growth, shown.sizeInBytes() / 1024 + kDecodeBudgetBeyondImageKb) << name;
+        box.setPicture({});
+    }
+}
+
+TEST_F(PictureBoxTest, OddHeadersCostNoMoreThanTheBudget) {
+    // Sizes, counts and lengths at the limits of their fields: some show, none costs more.
+    for (const auto& [name, bytes] : fixtures::oddHeaderPictures()) {
+        const long growth = peakGrowthKb([&] { box.setPicture(bytes); });
+        const QImage shown = box.shownImage();
+        EXPECT_LE(shown.width() * qint64(shown.height()), controls::kMostPicturePixels) << name;
+        EXPECT_LE(growth, shown.sizeInBytes() / 1024 + kDecodeBudgetBeyondImageKb) << name;
+        box.grab();
+        box.setPicture({});
+    }
 }
 
 TEST_F(PictureBoxTest, AnimatedGifPlays) {

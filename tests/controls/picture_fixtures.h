@@ -43,4 +43,21 @@ ByteSet pictureNamed(const std::string& name);
 
 ByteSet animatedGif();
 
+// Pictures that cost far more to decode than they weigh: headers, chunks, directories and scans
+// that claim much more than the bytes hold or than a picture box needs. Each is named by its
+// format and what it claims; none should show, and none may cost more than the decode budget.
+// `large` adds the bombs of a megabyte or more (kept out of the fuzz seeds).
+std::vector<NamedPicture> decodeBombs(bool large = true);
+
+// Pictures at the edge of the decode budget (3072 by 2048, the most JPEG scans) that cost the
+// most to decode for their format: they show, within the budget.
+std::vector<NamedPicture> picturesAtTheBudget();
+
+// Pictures of every format with sizes, counts and lengths at the limits of their fields, for the
+// fuzz seeds: they decode or not, but each within the budget. `large` adds those of a megabyte.
+std::vector<NamedPicture> oddHeaderPictures(bool large = true);
+
+// A PNG of `width` by `height` 8-bit grey pixels, every one 0, compressed as well as zlib can.
+ByteSet zeroGreyPng(unsigned width, unsigned height);
+
 }  // namespace fixtures

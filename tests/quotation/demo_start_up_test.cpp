@@ -2,8 +2,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <QTest>
+
 #include "controls/picture_box.h"
+#include "quotation/quote_actions.h"
 #include "quotation_window_fixture.h"
+#include "quote_sheet_fixtures.h"
 #include "tests/support/test_database.h"
 
 namespace quotationtest {
@@ -67,6 +71,23 @@ TEST_F(DemoStartUp, ShowsTheOfficePresetsFirstRowPricedWithPictureAndTotal) {
     }
     EXPECT_EQ(caption("标签价格"), std::to_string(total));
     EXPECT_TRUE(control<controls::PictureBox>("图片框机箱图片").hasPicture());
+}
+
+// The sheet of the demo's first configuration, saved as Ctrl+S saves it; kept in the build folder
+// (demo-sheet.pdf) to be looked at.
+TEST_F(DemoStartUp, SavesTheConfigurationShownAsASheetOfTheSameTexts) {
+    clockTime = *runtime::makeDateTime(2026, 12, 13, 10, 30, 0);
+    openWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caption("标签时间分") == "30"; }, 5000));
+    const QString file = QStringLiteral(QUOTATION_TEST_OUTPUT "/demo-sheet.pdf");
+    ASSERT_FALSE(quotation::saveSheet(shownQuote(), file).has_value());
+    const QString sheet = pdfText(file).simplified();
+    auto shown = [](const std::string& text) { return QString::fromStdString(text).simplified(); };
+    EXPECT_TRUE(
+        sheet.contains(shown(caption("分组框配置单")) + QStringLiteral(" 2026年12月13日 10:30")));
+    for (const quotation::Category& category : quotation::categories())
+        EXPECT_TRUE(sheet.contains(shown(content(category.editBox)).left(12))) << category.table;
+    EXPECT_TRUE(sheet.contains(QStringLiteral("合计 ") + shown(caption("标签价格"))));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "controls/drop_down_list.h"
 #include "controls/edit_box.h"
+#include "quotation/quotation_window.h"
 #include "quotation/quotation_window_hooks.h"
 
 namespace quotationtest {
@@ -81,6 +82,12 @@ std::vector<std::pair<std::string, int>> QuotationWindowTest::entries(std::strin
 
 const quotation::Category& QuotationWindowTest::row(std::string_view table) {
     return quotation::categoryOf(table);
+}
+
+quotation::Quote QuotationWindowTest::shownQuote() {
+    return windows_.window(windows::quotationWindowId)
+        .findChild<quotation::QuotationWindow*>(QString(), Qt::FindDirectChildrenOnly)
+        ->shownQuote();
 }
 
 }  // namespace quotationtest

@@ -13,6 +13,7 @@
 #include "controls/combo_box.h"
 #include "controls/control_loader.h"
 #include "quotation/categories.h"
+#include "quotation/quote.h"
 #include "quotation_database.h"
 #include "runtime/datetime.h"
 #include "shell/program_state.h"
@@ -50,6 +51,9 @@ class QuotationWindowTest : public QuotationDatabaseTest {
     std::vector<std::pair<std::string, int>> entries(std::string_view comboBox);
 
     const quotation::Category& row(std::string_view table);
+
+    // The quote the window shows now, as its actions print, save and copy it.
+    quotation::Quote shownQuote();
 
     // The time the window's clock reads.
     runtime::DateTime clockTime{};

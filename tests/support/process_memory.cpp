@@ -36,6 +36,11 @@ std::size_t peakResidentBytes() {
     return 0;
 }
 
+bool resetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    return bool(clear << "5" << std::flush);
+}
+
 std::size_t bytesInUse() {
 #ifdef PEIZHI_ASAN_ALLOCATOR
     return __sanitizer_get_current_allocated_bytes();

@@ -1,0 +1,109 @@
+#include "quotation/quote_actions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "controls/gbk_text.h"
+#include "controls/message_box.h"
+#include "quotation/quote_sheet.h"
+
+namespace quotation {
+
+namespace {
+
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void reportFailure(QWidget& window, const QString& what, const QString& detail) {
+    controls::messageBox(controls::toGbk(what + QStringLiteral("\n\n") + detail),
+                         {.icon = QMessageBox::Warning}, controls::toGbk(QStringLiteral("配置单")),
+                         &window);
+}
+
+}  // namespace
+
+QuoteActions::QuoteActions(QWidget& window, QuoteSource currentQuote)
+    : QObject(&window), window_(window), currentQuote_(std::move(currentQuote)) {
+    addAction(QStringLiteral("打印配置单…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+              &QuoteActions::print);
+    addAction(QStringLiteral("存为 PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S), &QuoteActions::save);
+    addAction(QStringLiteral("复制配置单"), QKeySequence(Qt::CTRL | Qt::Key_C),
+              &QuoteActions::copy);
+    window_.installEventFilter(this);
+}
+
+void QuoteActions::addAction(const QString& text, const QKeySequence& keys,
+                             void (QuoteActions::*run)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, run);
+    window_.addAction(action);
+    actions_.append(action);
+}
+
+void QuoteActions::print() {
+    const Quote quote = currentQuote_();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(sheetPageLayout(quote));
+    printer.setDocName(controls::fromGbk(quote.caption));
+    QPrintDialog dialog(&printer, &window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!paintSheet(printer, quote))
+        reportFailure(window_, QStringLiteral("配置单没有打印。"),
+                      QStringLiteral("打印机不能接受这份文档。"));
+}
+
+void QuoteActions::save() {
+    const Quote quote = currentQuote_();
+    QFileDialog dialog(
+        &window_, QStringLiteral("保存配置单"),
+        QDir(documentsFolder()).filePath(sheetFileName(QDateTime::currentDateTime())),
+        QStringLiteral("PDF 文档 (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (const auto failure = saveSheet(quote, path))
+        reportFailure(window_, QStringLiteral("配置单没有保存。"),
+                      QDir::toNativeSeparators(path) + u'\n' + *failure);
+}
+
+void QuoteActions::copy() {
+    QGuiApplication::clipboard()->setText(clipboardText(currentQuote_()));
+}
+
+bool QuoteActions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_ || event->type() != QEvent::ContextMenu) return false;
+    QMenu menu(&window_);
+    menu.addActions(actions_);
+    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+}
+
+QString sheetFileName(const QDateTime& time) {
+    return QStringLiteral("配置单-") + time.toString(QStringLiteral("yyyyMMdd-HHmm")) +
+           QStringLiteral(".pdf");
+}
+
+std::optional<QString> saveSheet(const Quote& quote, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    const QByteArray pdf = sheetPdf(quote);
+    if (file.write(pdf) != pdf.size() || !file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+}  // namespace quotation
