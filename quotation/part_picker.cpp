@@ -38,9 +38,11 @@ bool holdsPartList(const ComboBox& comboBox, const std::vector<runtime::Text>& n
 }  // namespace
 
 void fillPartList(const WindowContext& window, const CategoryRow& row) {
-    const std::vector<runtime::Text> names =
-        distinctTexts(catalogue::listColumn(window.session(), row.table(), row.key()));
+    std::vector<runtime::Text> names =
+        catalogue::listColumn(window.session(), row.table(), row.key());
     if (names.empty()) return;
+    // A list held is without repeats: a listing equal to it needs no removal of repeats either.
+    if (!holdsPartList(row.comboBox, names)) names = distinctTexts(std::move(names));
     if (holdsPartList(row.comboBox, names)) {
         // Rebuilding a list of 100k parts takes longer than comparing it.
         row.comboBox.clearSelection();
