@@ -8,6 +8,7 @@
 //                        list as it drops down, dy fills it once), beside BM_BareListing, the
 //                        listing of the same table through the client library alone.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <mysql.h>
 
 #include <QApplication>
@@ -231,6 +232,10 @@ void registerCategoryClicks() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Fixed thresholds: glibc raises its mmap and trim thresholds as large blocks are freed, so
+    // the benchmark that ran first would pay page faults for its lists that the later ones do not.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     registerCategoryClicks();
