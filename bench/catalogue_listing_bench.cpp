@@ -2,6 +2,7 @@
 // beside the client library's own mysql_store_result + mysql_fetch_row loop, on the same table in
 // the same run. Both send "SET NAMES 'gbk'" first and copy every name, as a listing does.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <mysql.h>
 
 #include <cstdio>
@@ -74,7 +75,8 @@ void BM_BareListing(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The read loops alone, on a record set that is already in memory.
+// The read loops alone, on a record set that is already in memory; the session's loop is the one
+// of listColumn.
 void BM_SessionReadLoop(benchmark::State& state) {
     const std::string statement = "SELECT * FROM " + tableFor(static_cast<int>(state.range(0)));
     catalogue::execute(session, statement);
@@ -84,10 +86,8 @@ void BM_SessionReadLoop(benchmark::State& state) {
         std::vector<catalogue::Text> names;
         names.reserve(static_cast<std::size_t>(count));
         catalogue::firstRecord(recordSet);
-        catalogue::Text name;
         for (std::int64_t i = 0; i < count; ++i) {
-            catalogue::readField(recordSet, "mc", name);
-            names.push_back(name);
+            catalogue::readField(recordSet, "mc", names.emplace_back());
             catalogue::nextRecord(recordSet);
         }
         benchmark::DoNotOptimize(names.data());
@@ -132,6 +132,10 @@ BENCHMARK(BM_BareFetchLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Fixed thresholds: glibc raises its mmap and trim thresholds as large blocks are freed, so
+    // the benchmark that ran first would pay page faults for its lists that the later ones do not.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     benchmark::Initialize(&argc, argv);
     const std::string host = testsupport::testDatabaseHost();
     try {

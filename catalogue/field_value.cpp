@@ -15,14 +15,6 @@ std::string_view textOf(const FieldValue& field) {
 
 }  // namespace
 
-void convertField(const FieldValue& field, runtime::Text& variable) {
-    if (field.isNull()) {
-        variable.clear();
-        return;
-    }
-    variable.assign(field.bytes, strnlen(field.bytes, field.length));
-}
-
 void convertField(const FieldValue& field, runtime::ByteSet& variable) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(field.bytes);
     variable.assign(bytes, bytes + (field.isNull() ? 0 : field.length));

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/datetime.h"
 #include "runtime/text.h"
@@ -21,7 +22,18 @@ struct FieldValue {
     bool isNull() const { return bytes == nullptr; }
 };
 
-void convertField(const FieldValue& field, runtime::Text& variable);
+// Inline for the read loops: the bytes up to the first zero byte.
+inline void convertField(const FieldValue& field, runtime::Text& variable) {
+    if (field.isNull()) {
+        variable.clear();
+        return;
+    }
+    const std::size_t length = strnlen(field.bytes, field.length);
+    if (length > variable.capacity())
+        variable = runtime::Text(field.bytes, length);  // one new block of the right size
+    else
+        variable.assign(field.bytes, length);
+}
 void convertField(const FieldValue& field, runtime::ByteSet& variable);
 void convertField(const FieldValue& field, bool& variable);
 void convertField(const FieldValue& field, std::uint8_t& variable);

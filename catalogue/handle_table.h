@@ -17,13 +17,21 @@ class HandleTable {
         return handle;
     }
 
-    // nullptr for 0 and for a handle that is not (or no longer) in the table.
+    // nullptr for 0 and for a handle that is not (or no longer) in the table. A read loop asks
+    // for the same handle at every record: the last one found is kept at hand.
     Object* find(std::int32_t handle) const {
+        if (handle == lastFound_ && handle != 0) return lastObject_;
         const auto found = objects_.find(handle);
-        return found == objects_.end() ? nullptr : found->second.get();
+        if (found == objects_.end()) return nullptr;
+        lastFound_ = handle;
+        lastObject_ = found->second.get();
+        return lastObject_;
     }
 
-    void remove(std::int32_t handle) { objects_.erase(handle); }
+    void remove(std::int32_t handle) {
+        if (handle == lastFound_) lastFound_ = 0;
+        objects_.erase(handle);
+    }
 
     std::size_t size() const { return objects_.size(); }
 
@@ -37,6 +45,8 @@ class HandleTable {
 
     std::unordered_map<std::int32_t, std::unique_ptr<Object>> objects_;
     std::int32_t last_ = 0;
+    mutable std::int32_t lastFound_ = 0;  // 0: none
+    mutable Object* lastObject_ = nullptr;
 };
 
 }  // namespace catalogue

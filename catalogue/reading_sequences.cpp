@@ -57,10 +57,9 @@ std::vector<Text> listColumn(SessionHandle session, std::string_view table,
     if (count <= 0) return values;
     values.reserve(static_cast<std::size_t>(count));
     firstRecord(recordSet);
-    Text value;
     for (std::int32_t i = 0; i < count; ++i) {
-        readField(recordSet, column, value);
-        values.push_back(value);
+        // Read straight into the list (a column the table lacks leaves every entry empty).
+        readField(recordSet, column, values.emplace_back());
         nextRecord(recordSet);
     }
     return values;

@@ -5,32 +5,98 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "catalogue/field_value.h"
 #include "catalogue/session.h"
 
 namespace catalogue {
 
+// The record under the cursor is fetched from the client library as the cursor moves, so that
+// reading its fields touches neither the library's cursor nor its lengths again.
 class RecordSet {
   public:
-    explicit RecordSet(MYSQL_RES* result) : result_(result) {}
+    explicit RecordSet(MYSQL_RES* result)
+        : result_(result),
+          fields_(mysql_fetch_fields(result)),
+          fieldCount_(mysql_num_fields(result)) {
+        fetchUnderCursor();
+    }
     ~RecordSet() { mysql_free_result(result_); }
     RecordSet(const RecordSet&) = delete;
     RecordSet& operator=(const RecordSet&) = delete;
 
     std::int64_t count() const;
     void first();
-    bool next();
     bool goTo(std::int64_t position);
+    bool next() {
+        if (row_ == nullptr) return false;
+        fetchUnderCursor();
+        return true;
+    }
 
     // The field of the record under the cursor (the last record when the cursor is past the
     // end); the cursor stays where it was. std::nullopt for an unknown field or no records.
-    std::optional<FieldValue> field(const FieldSelector& selector);
+    // Inline, with what it needs, for the read loops.
+    std::optional<FieldValue> field(const FieldSelector& selector) {
+        const std::optional<unsigned> index = fieldIndex(selector);
+        if (!index) return std::nullopt;
+        if (row_ == nullptr) return lastRecordField(*index);
+        // The library's lengths are those of the record fetched last, which is this one.
+        if (lengths_ == nullptr) lengths_ = mysql_fetch_lengths(result_);
+        return FieldValue{row_[*index], row_[*index] == nullptr ? 0 : lengths_[*index],
+                          columnKind(fields_[*index].type)};
+    }
 
   private:
-    std::optional<unsigned> fieldIndex(const FieldSelector& selector) const;
+    static ColumnKind columnKind(enum_field_types type) {
+        switch (type) {
+            case MYSQL_TYPE_DATETIME:
+            case MYSQL_TYPE_DATETIME2:
+            case MYSQL_TYPE_TIMESTAMP:
+            case MYSQL_TYPE_TIMESTAMP2:
+                return ColumnKind::dateTime;
+            case MYSQL_TYPE_DATE:
+            case MYSQL_TYPE_NEWDATE:
+                return ColumnKind::date;
+            case MYSQL_TYPE_TIME:
+            case MYSQL_TYPE_TIME2:
+                return ColumnKind::time;
+            case MYSQL_TYPE_YEAR:
+                return ColumnKind::year;
+            default:
+                return ColumnKind::other;
+        }
+    }
+    std::optional<unsigned> fieldIndex(const FieldSelector& selector) const {
+        if (selector.byName() && lastNameIndex_ && sameBytes(selector.name(), lastName_))
+            return lastNameIndex_;
+        return lookUpField(selector);
+    }
+    // Field names are a few bytes long: compared in place rather than through a call to memcmp.
+    static bool sameBytes(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    std::optional<unsigned> lookUpField(const FieldSelector& selector) const;
+    std::optional<FieldValue> lastRecordField(unsigned index);
+    // Fetches the record at the library's cursor, which then stands one record further on.
+    void fetchUnderCursor() {
+        row_ = mysql_fetch_row(result_);
+        lengths_ = nullptr;
+    }
 
     MYSQL_RES* result_;
+    const MYSQL_FIELD* fields_;
+    unsigned fieldCount_;
+    // The name looked up last and its index: a read loop asks for the same field at every record.
+    mutable std::string lastName_;
+    mutable std::optional<unsigned> lastNameIndex_;
+    MYSQL_ROW row_ = nullptr;                 // the record under the cursor; nullptr past the end
+    const unsigned long* lengths_ = nullptr;  // its field lengths once a field has been read
 };
 
 }  // namespace catalogue

@@ -7,11 +7,6 @@ HandleTable<Connection>& connections() {
     return table;
 }
 
-HandleTable<RecordSet>& recordSets() {
-    static HandleTable<RecordSet> table;
-    return table;
-}
-
 std::size_t liveRecordSetCount() {
     return recordSets().size();
 }

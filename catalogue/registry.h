@@ -19,7 +19,12 @@ struct Connection {
 };
 
 HandleTable<Connection>& connections();
-HandleTable<RecordSet>& recordSets();
+
+// Inline: a read loop asks for it twice at every record.
+inline HandleTable<RecordSet>& recordSets() {
+    static HandleTable<RecordSet> table;
+    return table;
+}
 
 // The connection of a session handle; nullptr for no session.
 MYSQL* connectionOf(SessionHandle session);

@@ -1,5 +1,6 @@
 #include "quotation/control_loader.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <map>
 
@@ -45,7 +46,24 @@ const std::map<QString, Maker>& makers() {
 
 }  // namespace
 
-ControlLoader::ControlLoader(QObject* parent) : QUiLoader(parent) {}
+// QUiLoader's constructor loads every Qt Designer plugin in the designer folder of each library
+// path. On Debian that is the Qt Quick widget's plugin, which brings in Qt Quick, QML, networking
+// and OpenGL: a third of the program's start-up and 6 MB of memory, for class names that no
+// window of ours uses. The library paths are hidden from that constructor and given back at once.
+struct ControlLoader::HiddenLibraryPaths {
+    HiddenLibraryPaths() : paths(QCoreApplication::libraryPaths()) {
+        QCoreApplication::setLibraryPaths({});
+    }
+    ~HiddenLibraryPaths() { QCoreApplication::setLibraryPaths(paths); }
+    HiddenLibraryPaths(const HiddenLibraryPaths&) = delete;
+    HiddenLibraryPaths& operator=(const HiddenLibraryPaths&) = delete;
+
+    const QStringList paths;
+};
+
+ControlLoader::ControlLoader(QObject* parent) : ControlLoader(parent, HiddenLibraryPaths()) {}
+
+ControlLoader::ControlLoader(QObject* parent, const HiddenLibraryPaths&) : QUiLoader(parent) {}
 
 QWidget* ControlLoader::createWidget(const QString& className, QWidget* parent,
                                      const QString& name) {

@@ -1,6 +1,6 @@
 // ControlLoader: loads window definitions (Qt Designer .ui files) and builds the control kinds
 // by the class names they carry, e.g. <widget class="TransparentLabel" name="标签价格">.
-// Any other class name goes to QUiLoader.
+// Any other class name goes to QUiLoader. It loads no Qt Designer plugin.
 #pragma once
 
 #include <QUiLoader>
@@ -18,6 +18,10 @@ class ControlLoader : public QUiLoader {
 
     // The class names that build our kinds.
     static QStringList controlClassNames();
+
+  private:
+    struct HiddenLibraryPaths;
+    ControlLoader(QObject* parent, const HiddenLibraryPaths&);
 };
 
 }  // namespace quotation

@@ -19,13 +19,7 @@ class DemoCatalogueTest : public CatalogueTest {
   protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        const std::filesystem::path sql =
-            std::filesystem::temp_directory_path() / (database_ + "-demo.sql");
-        const std::string command = std::string(PEIZHI_SOURCE_DIR) +
-                                    "/catalogue/demo/make-catalogue '" + sql.string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        testsupport::loadSqlFile(sql, database_);
-        std::filesystem::remove(sql);
+        testsupport::loadDemoCatalogue(database_);
         session = connectAsShop();
         ASSERT_NE(session, 0);
     }

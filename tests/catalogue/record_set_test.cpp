@@ -149,6 +149,28 @@ TEST_F(RecordSetTest, FirstOfTwoFieldsWithOneNameWins) {
     EXPECT_EQ(value, "a");
 }
 
+// Reading keeps the record set and the field looked up last at hand: two record sets read in
+// turn, with the same name at different positions, each give their own record, and a released
+// one answers no more.
+TEST_F(RecordSetTest, RecordSetsReadInTurnAndAReleasedOne) {
+    const RecordSetHandle first = threeRecords();
+    const ScopedRecordSet second(selectRecords(session, "cpu", "dj,mc", "", "id DESC"));
+    ASSERT_NE(first, 0);
+    EXPECT_TRUE(nextRecord(first));
+    EXPECT_EQ(nameAt(first), "b");
+    EXPECT_EQ(nameAt(second), "c");
+    Text price;
+    EXPECT_TRUE(readField(second, "dj", price));
+    EXPECT_EQ(price, "30");
+    EXPECT_EQ(nameAt(first), "b");
+
+    releaseRecordSet(first);
+    EXPECT_EQ(nameAt(first), "(none)");
+    EXPECT_FALSE(nextRecord(first));
+    EXPECT_EQ(recordCount(first), 0);
+    EXPECT_EQ(nameAt(second), "c");
+}
+
 TEST_F(RecordSetTest, ReleasedRecordSetsDoNotAccumulate) {
     const std::size_t before = recordSets().size();
     for (int i = 0; i < 20; ++i) {

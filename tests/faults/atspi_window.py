@@ -175,14 +175,15 @@ def main():
     folder = tempfile.mkdtemp(prefix="peizhi-atspi-")
     try:
         shutil.copy(program, folder)
-        replaced = {"host": host}
-        if os.environ.get("PEIZHI_DB_PASSWORD"):
-            replaced["password"] = os.environ["PEIZHI_DB_PASSWORD"]
+        # The settings are an option file in which a later line wins: the test's own server is
+        # appended to a copy of the file the build wrote.
         with open(settings, encoding="utf-8") as f:
-            lines = [line for line in f.read().splitlines()
-                     if line.partition("=")[0].strip() not in replaced]
-        with open(os.path.join(folder, "peizhi.conf"), "w", encoding="utf-8") as f:
-            f.write("\n".join(lines + [k + "=" + v for k, v in replaced.items()]) + "\n")
+            text = f.read()
+        text += f"\n[peizhi]\nhost={host}\n"
+        if os.environ.get("PEIZHI_DB_PASSWORD"):
+            text += "password=" + os.environ["PEIZHI_DB_PASSWORD"] + "\n"
+        with open(os.path.join(folder, "peizhi.cnf"), "w", encoding="utf-8") as f:
+            f.write(text)
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         child = subprocess.Popen([os.path.join(folder, "peizhi")], cwd=folder, env=environment)

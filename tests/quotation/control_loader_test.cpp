@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "gallery.h"
 #include "quotation/button.h"
 #include "quotation/combo_box.h"
@@ -104,6 +106,15 @@ TEST(ControlLoader, OtherClassesGoToQUiLoader) {
     ASSERT_NE(widget, nullptr);
     EXPECT_STREQ(widget->metaObject()->className(), "QLabel");
     EXPECT_EQ(widget->objectName(), "plain");
+}
+
+// Designer plugins (Qt Quick's on Debian) would load a third of start-up's code for nothing; the
+// library paths, which the image plugins need for the case picture, stay as they were.
+TEST(ControlLoader, LoadsNoDesignerPluginAndKeepsTheLibraryPaths) {
+    const QStringList paths = QCoreApplication::libraryPaths();
+    ControlLoader loader;
+    EXPECT_TRUE(loader.pluginPaths().isEmpty()) << loader.pluginPaths().join(' ').toStdString();
+    EXPECT_EQ(QCoreApplication::libraryPaths(), paths);
 }
 
 }  // namespace

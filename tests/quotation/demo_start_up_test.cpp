@@ -13,12 +13,7 @@ class DemoStartUp : public QuotationWindowTest {
   protected:
     void SetUp() override {
         QuotationWindowTest::SetUp();
-        const auto sql = std::filesystem::temp_directory_path() / (database_ + "-demo.sql");
-        const std::string command = std::string(PEIZHI_SOURCE_DIR) +
-                                    "/catalogue/demo/make-catalogue '" + sql.string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        testsupport::loadSqlFile(sql, database_);
-        std::filesystem::remove(sql);
+        testsupport::loadDemoCatalogue(database_);
     }
 
     std::vector<std::vector<std::string>> query(const std::string& sql) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -115,6 +116,27 @@ void loadSqlFile(const std::filesystem::path& file, std::string_view database,
     std::ostringstream sql;
     sql << in.rdbuf();
     runAdminSql(sql.str(), database, host);
+}
+
+void loadDemoCatalogue(std::string_view database, std::string_view host) {
+    // A name of its own: tests of other builds may load the demo catalogue at the same time.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "peizhi-demo-XXXXXX.sql").string();
+    const int fd = mkstemps(pattern.data(), 4);
+    if (fd < 0) throw std::runtime_error("cannot make a file for the demo catalogue");
+    close(fd);
+    const std::filesystem::path sql = pattern;
+    const std::string command =
+        std::string(PEIZHI_SOURCE_DIR) + "/catalogue/demo/make-catalogue '" + sql.string() + "'";
+    const int status = std::system(command.c_str());
+    try {
+        if (status != 0) throw std::runtime_error("make-catalogue failed");
+        loadSqlFile(sql, database, host);
+    } catch (...) {
+        std::filesystem::remove(sql);
+        throw;
+    }
+    std::filesystem::remove(sql);
 }
 
 void recreateDatabase(std::string_view database, std::string_view host) {

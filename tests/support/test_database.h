@@ -63,6 +63,10 @@ std::vector<std::vector<std::string>> adminQuery(std::string_view sql,
 void loadSqlFile(const std::filesystem::path& file, std::string_view database = kShopDatabase,
                  std::string_view host = {});
 
+// Writes the demo catalogue (catalogue/demo/make-catalogue) into a file of its own in the temporary
+// folder and runs it into the database; the file is removed again.
+void loadDemoCatalogue(std::string_view database, std::string_view host = {});
+
 // Drops and creates the database (character set gbk) and lets root2 read it.
 void recreateDatabase(std::string_view database, std::string_view host = {});
 void dropDatabase(std::string_view database, std::string_view host = {});
