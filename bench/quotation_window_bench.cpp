@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_listing.h"
 #include "catalogue/schema.h"
 #include "quotation/combo_box.h"
 #include "quotation/control_loader.h"
@@ -195,18 +196,8 @@ void BM_BareListing(benchmark::State& state) {
     fillCategory(table, int(state.range(0)));
     const std::string statement = "SELECT * FROM " + table;
     for (auto _ : state) {
-        mysql_query(bare, "SET NAMES 'gbk'");
-        if (mysql_real_query(bare, statement.data(), statement.size()) != 0)
-            state.SkipWithError("query failed");
-        MYSQL_RES* result = mysql_store_result(bare);
-        std::vector<std::string> names;
-        names.reserve(mysql_num_rows(result));
-        while (MYSQL_ROW row = mysql_fetch_row(result)) {
-            const unsigned long* lengths = mysql_fetch_lengths(result);
-            names.emplace_back(row[1] == nullptr ? "" : std::string(row[1], lengths[1]));
-        }
-        mysql_free_result(result);
-        if (names.size() != std::size_t(state.range(0))) state.SkipWithError("rows missing");
+        const std::vector<std::string> names = bench::bareListing(bare, statement);
+        if (names.size() != std::size_t(state.range(0))) state.SkipWithError("listing failed");
         benchmark::DoNotOptimize(names.data());
     }
     state.SetLabel(table);
