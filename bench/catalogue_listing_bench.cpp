@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_listing.h"
 #include "catalogue/schema.h"
 #include "catalogue/session.h"
 #include "tests/support/test_database.h"
@@ -58,18 +59,10 @@ void BM_SessionListing(benchmark::State& state) {
 void BM_BareListing(benchmark::State& state) {
     const std::string statement = "SELECT * FROM " + tableFor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        mysql_query(bare, "SET NAMES 'gbk'");
-        if (mysql_real_query(bare, statement.data(), statement.size()) != 0) {
-            state.SkipWithError("query failed");
+        const std::vector<std::string> names = bench::bareListing(bare, statement);
+        if (names.size() != static_cast<std::size_t>(state.range(0))) {
+            state.SkipWithError("listing failed");
         }
-        MYSQL_RES* result = mysql_store_result(bare);
-        std::vector<std::string> names;
-        names.reserve(mysql_num_rows(result));
-        while (MYSQL_ROW row = mysql_fetch_row(result)) {
-            const unsigned long* lengths = mysql_fetch_lengths(result);
-            names.emplace_back(row[1] == nullptr ? "" : std::string(row[1], lengths[1]));
-        }
-        mysql_free_result(result);
         benchmark::DoNotOptimize(names.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

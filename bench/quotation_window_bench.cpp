@@ -5,8 +5,10 @@
 //                        BM_CatalogueBrowseStatements, through the catalogue's reading sequences;
 //   BM_CategoryClick     a click on a category button until its list is open and laid out, on
 //                        a category table of 1k, 10k and 100k distinct names (cpu refills its
-//                        list as it drops down, dy fills it once).
+//                        list as it drops down, dy fills it once), beside BM_BareListing, the
+//                        listing of the same table through the client library alone.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <mysql.h>
 
 #include <QAbstractButton>
@@ -15,9 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "bare_listing.h"
 #include "catalogue/schema.h"
 #include "controls/combo_box.h"
 #include "controls/control_loader.h"
@@ -150,18 +154,22 @@ void BM_CatalogueBrowseStatements(benchmark::State& state) {
 
 // --- Category click --------------------------------------------------------------------------
 
-void fillCategory(const char* table, int rows) {
-    testsupport::runAdminSql(std::string("TRUNCATE TABLE ") + table + "; INSERT INTO " + table +
+// The category table with `rows` distinct names, filled once for the click and its bare listing.
+void fillCategory(const std::string& table, int rows) {
+    static std::map<std::string, int> filled;
+    if (filled[table] == rows) return;
+    testsupport::runAdminSql("TRUNCATE TABLE " + table + "; INSERT INTO " + table +
                                  " (mc, dj) SELECT CONCAT('英特尔 酷睿 i5-', seq, 'F 盒装'), "
                                  "CONCAT(seq % 4000, '.9') FROM seq_1_to_" +
                                  std::to_string(rows),
                              kDatabase);
+    filled[table] = rows;
 }
 
 void BM_CategoryClick(benchmark::State& state) {
     const quotation::Category& category = quotation::categories()[std::size_t(state.range(1))];
     const std::string table(category.table);
-    fillCategory(table.c_str(), int(state.range(0)));
+    fillCategory(table, int(state.range(0)));
     auto& button = window->control(std::string(category.button).c_str());
     auto& combo = window->control<controls::ComboBox>(std::string(category.comboBox).c_str());
     for (auto _ : state) {
@@ -181,16 +189,48 @@ BENCHMARK(BM_BrowseStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CatalogueBrowseStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareBrowseStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Second argument: the row, 0 cpu, 8 dy.
-BENCHMARK(BM_CategoryClick)
-    ->ArgsProduct({{1000, 10000, 100000}, {0, 8}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+// One bare listing of the same table: "SET NAMES 'gbk'", "SELECT * FROM" it, the whole result
+// stored and every name copied, through the client library alone.
+void BM_BareListing(benchmark::State& state) {
+    const std::string table(catalogue::categories()[std::size_t(state.range(1))].table);
+    fillCategory(table, int(state.range(0)));
+    const std::string statement = "SELECT * FROM " + table;
+    for (auto _ : state) {
+        const std::vector<std::string> names = bench::bareListing(bare, statement);
+        if (names.size() != std::size_t(state.range(0))) state.SkipWithError("listing failed");
+        benchmark::DoNotOptimize(names.data());
+    }
+    state.SetLabel(table);
+}
+
+// Each click beside the bare listing of its table, one after the other. Second argument: the
+// row, 0 cpu (listed twice), 8 dy (listed once).
+void registerCategoryClicks() {
+    for (int rows : {1000, 10000, 100000}) {
+        for (int row : {0, 8}) {
+            benchmark::RegisterBenchmark("BM_CategoryClick", BM_CategoryClick)
+                ->Args({rows, row})
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+            benchmark::RegisterBenchmark("BM_BareListing", BM_BareListing)
+                ->Args({rows, row})
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Fixed thresholds: glibc raises its mmap and trim thresholds as large blocks are freed, so
+    // the benchmark that ran first would pay page faults for its lists that the later ones do not.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
+    registerCategoryClicks();
     QApplication application(argc, argv);
     const std::string host = testsupport::testDatabaseHost();
     try {

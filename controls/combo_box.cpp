@@ -1,8 +1,10 @@
 #include "controls/combo_box.h"
 
+#include <QAbstractListModel>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
+#include <algorithm>
+#include <vector>
 
 #include "controls/control_accessibility.h"
 #include "controls/control_look.h"
@@ -18,9 +20,108 @@ constexpr int kValueRole = Qt::UserRole;
 constexpr int kBytesRole = Qt::UserRole + 1;
 }  // namespace
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), m_list(new DropDownList(this)) {
+// The entries of a combo box: the bytes and the item value of each, in the order they were added.
+// An entry's shown text is decoded from its bytes only when a view asks for it, which an open
+// list does for the rows in sight: a list of 100k parts goes in as its bytes, without a QString or
+// an item object per entry.
+class ComboBoxEntries final : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : size();
+    }
+    int size() const { return int(m_bytes.size()); }
+
+    const runtime::Text& bytes(int row) const { return m_bytes[std::size_t(row)]; }
+    int value(int row) const { return m_values[std::size_t(row)]; }
+
+    // Appends up to `room` of the texts with the values firstValue, firstValue + 1, ... as one
+    // insertion.
+    void append(const std::vector<runtime::Text>& texts, int firstValue, std::size_t room) {
+        const std::size_t added = std::min(texts.size(), room);
+        const int first = rowCount();
+        beginInsertRows({}, first, first + int(added) - 1);
+        m_bytes.insert(m_bytes.end(), texts.begin(), texts.begin() + std::ptrdiff_t(added));
+        m_values.reserve(m_values.size() + added);
+        for (std::size_t i = 0; i < added; ++i) m_values.push_back(firstValue + int(i));
+        endInsertRows();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) return {};
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return fromGbk(bytes(index.row()));
+            case kValueRole:
+                return value(index.row());
+            case kBytesRole:
+                return QByteArray(bytes(index.row()).data(), qsizetype(bytes(index.row()).size()));
+            default:
+                return {};
+        }
+    }
+
+    // What QComboBox's own item operations write: a shown text is kept as its GBK bytes.
+    bool setData(const QModelIndex& index, const QVariant& data, int role) override {
+        if (!index.isValid() || index.row() >= rowCount()) return false;
+        const std::size_t row = std::size_t(index.row());
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                m_bytes[row] = toGbk(data.toString());
+                break;
+            case kValueRole:
+                m_values[row] = data.toInt();
+                break;
+            case kBytesRole: {
+                const QByteArray b = data.toByteArray();
+                m_bytes[row] = runtime::Text(b.constData(), std::size_t(b.size()));
+                break;
+            }
+            default:
+                return false;
+        }
+        emit dataChanged(index, index, {role});
+        return true;
+    }
+
+    // The flags of a standard item.
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable |
+               Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+
+    bool insertRows(int row, int count, const QModelIndex& parent = {}) override {
+        if (parent.isValid() || row < 0 || row > rowCount() || count <= 0) return false;
+        beginInsertRows({}, row, row + count - 1);
+        m_bytes.insert(m_bytes.begin() + row, std::size_t(count), runtime::Text());
+        m_values.insert(m_values.begin() + row, std::size_t(count), 0);
+        endInsertRows();
+        return true;
+    }
+
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override {
+        if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
+        beginRemoveRows({}, row, row + count - 1);
+        m_bytes.erase(m_bytes.begin() + row, m_bytes.begin() + row + count);
+        m_values.erase(m_values.begin() + row, m_values.begin() + row + count);
+        endRemoveRows();
+        return true;
+    }
+
+  private:
+    std::vector<runtime::Text> m_bytes;
+    std::vector<int> m_values;
+};
+
+ComboBox::ComboBox(QWidget* parent)
+    : QComboBox(parent), m_entries(new ComboBoxEntries(this)), m_list(new DropDownList(this)) {
     installControlAccessibility();
     setEditable(false);
+    setModel(m_entries);
     m_list->setModel(model(), modelColumn());
     connect(m_list, &DropDownList::picked, this, &ComboBox::takePick);
     // Keys and the wheel on the closed box are user picks too.
@@ -35,12 +136,10 @@ runtime::Text ComboBox::text() const {
     return itemBytes(currentIndex());
 }
 
-runtime::Text ComboBox::itemBytes(int index) const {
-    if (index < 0 || index >= count()) return {};
-    const QVariant bytes = itemData(index, kBytesRole);
-    if (!bytes.isValid()) return toGbk(itemText(index));  // an entry given as a QString
-    const QByteArray b = bytes.toByteArray();
-    return runtime::Text(b.constData(), std::size_t(b.size()));
+const runtime::Text& ComboBox::itemBytes(int index) const {
+    static const runtime::Text none;
+    if (index < 0 || index >= m_entries->size()) return none;
+    return m_entries->bytes(index);
 }
 
 void ComboBox::setText(const runtime::Text&) {}
@@ -59,41 +158,22 @@ int ComboBox::addItem(const runtime::Text& text, int value) {
 }
 
 int ComboBox::addItems(const std::vector<runtime::Text>& texts, int firstValue) {
-    const int before = count();
-    const int room = maxCount() - before;
+    const int room = maxCount() - count();
     if (texts.empty() || room <= 0) return -1;
-    QList<QStandardItem*> added;
-    added.reserve(qMin(qsizetype(texts.size()), qsizetype(room)));
-    for (const runtime::Text& text : texts) {
-        if (added.size() == room) break;
-        added.append(newEntry(text, firstValue + int(added.size())));
-    }
     const int selected = currentIndex();
     {
         // QComboBox selects the first entry put into an empty list; a list here starts
         // without a selection.
         const QSignalBlocker blocker(this);
-        entries().invisibleRootItem()->appendRows(added);
+        m_entries->append(texts, firstValue, std::size_t(room));
         setCurrentIndex(selected);
     }
     return count() - 1;
 }
 
-// An entry with its value and bytes set before it goes in: a change of an entry in the list is a
-// notification to its views, too slow for a list of 100k parts.
-QStandardItem* ComboBox::newEntry(const runtime::Text& text, int value) {
-    auto* entry = new QStandardItem(fromGbk(text));
-    entry->setData(value, kValueRole);
-    entry->setData(QByteArray(text.data(), qsizetype(text.size())), kBytesRole);
-    return entry;
-}
-
-QStandardItemModel& ComboBox::entries() const {
-    return *static_cast<QStandardItemModel*>(model());
-}
-
 int ComboBox::itemValue(int index) const {
-    return itemData(index, kValueRole).toInt();
+    if (index < 0 || index >= m_entries->size()) return 0;
+    return m_entries->value(index);
 }
 
 bool ComboBox::isListOpen() const {

@@ -16,11 +16,9 @@
 
 #include "runtime/text.h"
 
-class QStandardItem;
-class QStandardItemModel;
-
 namespace controls {
 
+class ComboBoxEntries;
 class DropDownList;
 
 class ComboBox : public QComboBox {
@@ -49,8 +47,8 @@ class ComboBox : public QComboBox {
     int addItems(const std::vector<runtime::Text>& texts, int firstValue);
     int itemCount() const { return count(); }
     int itemValue(int index) const;
-    // The bytes of the entry at the index ("" when there is none).
-    runtime::Text itemBytes(int index) const;
+    // The bytes of the entry at the index ("" when there is none), valid until the list changes.
+    const runtime::Text& itemBytes(int index) const;
     // No entry selected, as after clearItems(); the entries stay.
     void clearSelection();
 
@@ -78,14 +76,13 @@ class ComboBox : public QComboBox {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    QStandardItemModel& entries() const;
-    static QStandardItem* newEntry(const runtime::Text& text, int value);
     QRect dropDownGeometry() const;
     void takePick(int row);
     void postListItemSelected();
     void applyFont();
     void applyColours();
 
+    ComboBoxEntries* m_entries;
     DropDownList* m_list;
     QColor m_textColour = Qt::black;
     int m_charHeight = 0;

@@ -2,8 +2,10 @@
 // appearance (hidden, transparent for the mouse) holding a QTimer; tick() comes every period
 // milliseconds while the period is above 0.
 //
-// Periods shorter than kShortestInterval tick every kShortestInterval milliseconds: the window
-// asks for 1 ms but only shows whole seconds, and a coarser tick keeps the idle window cheap.
+// Periods shorter than kShortestInterval tick first after kShortestInterval milliseconds and then
+// once just after each whole second of the system clock: the window asks for 1 ms but only shows
+// whole seconds, so a tick within a second would change nothing, and the idle window wakes once a
+// second instead of twenty times.
 #pragma once
 
 #include <QTimer>
@@ -29,10 +31,15 @@ class TimerControl : public QWidget {
     int effectiveInterval() const { return m_timer.interval(); }
     int remainingTime() const { return m_timer.remainingTime(); }
 
+    // Milliseconds from a time (milliseconds since the epoch) to the next whole second: 1 to 1000.
+    static int untilNextSecond(qint64 msecsSinceEpoch);
+
   signals:
     void tick();
 
   private:
+    void timeout();
+
     QTimer m_timer;
     int m_period = 0;
 };

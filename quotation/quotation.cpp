@@ -107,9 +107,11 @@ void Quotation::showPresetRow(const catalogue::PresetRow& shown) {
 }
 
 bool Quotation::fillPartList(std::size_t row) {
-    std::vector<runtime::Text> names = runtime::distinctTexts(
-        catalogue::listColumn(state_->session(), tableOf(row), catalogue::kNameColumn));
+    std::vector<runtime::Text> names =
+        catalogue::listColumn(state_->session(), tableOf(row), catalogue::kNameColumn);
     if (names.empty()) return false;
+    // A list held is without repeats: a listing equal to it needs no removal of repeats either.
+    if (rows_[row].parts != names) names = runtime::distinctTexts(std::move(names));
     rows_[row].parts = std::move(names);
     display_->showPartList(row, *rows_[row].parts);
     return true;

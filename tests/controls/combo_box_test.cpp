@@ -8,6 +8,7 @@
 #include "controls/combo_box.h"
 #include "controls/drop_down_list.h"
 #include "controls/edit_box.h"
+#include "controls/gbk_text.h"
 
 using controls::ComboBox;
 
@@ -68,6 +69,23 @@ TEST_F(ComboBoxTest, EntriesKeepTheirOrderValuesAndStartUnselected) {
     EXPECT_EQ(combo->itemCount(), 0);
     EXPECT_EQ(combo->text(), "");
     EXPECT_EQ(combo->currentIndex(), -1);
+}
+
+// QComboBox's own item operations reach the same entries: a text put in there is held as its
+// GBK bytes beside the entries added as bytes.
+TEST_F(ComboBoxTest, EntriesPutInThroughQComboBoxAreHeldAsTheirBytes) {
+    fill(2);
+    QComboBox& base = *combo;
+    base.insertItem(1, QString::fromUtf8(u8"处理器"));
+    base.setItemText(3, QStringLiteral("x"));
+    const std::vector<runtime::Text> bytes = {"", quotation::toGbk(QString::fromUtf8(u8"处理器")),
+                                              entry(1), "x"};
+    ASSERT_EQ(combo->itemCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(combo->itemBytes(i), bytes[std::size_t(i)]) << i;
+    EXPECT_EQ(combo->itemText(1), QString::fromUtf8(u8"处理器"));
+    EXPECT_EQ(combo->itemValue(2), 1) << "the values move with their entries";
+    EXPECT_EQ(combo->itemBytes(4), "");
+    EXPECT_EQ(combo->itemValue(-1), 0);
 }
 
 TEST_F(ComboBoxTest, AddingFailsWithMinusOneWhenTheListIsFull) {
