@@ -78,7 +78,7 @@ TEST_F(ComboBoxTest, EntriesPutInThroughQComboBoxAreHeldAsTheirBytes) {
     QComboBox& base = *combo;
     base.insertItem(1, QString::fromUtf8(u8"处理器"));
     base.setItemText(3, QStringLiteral("x"));
-    const std::vector<runtime::Text> bytes = {"", quotation::toGbk(QString::fromUtf8(u8"处理器")),
+    const std::vector<runtime::Text> bytes = {"", controls::toGbk(QString::fromUtf8(u8"处理器")),
                                               entry(1), "x"};
     ASSERT_EQ(combo->itemCount(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(combo->itemBytes(i), bytes[std::size_t(i)]) << i;
