@@ -78,7 +78,7 @@ TEST_F(ComboBoxTest, EntriesPutInThroughQComboBoxAreHeldAsTheirBytes) {
     QComboBox& base = *combo;
     base.insertItem(1, QString::fromUtf8(u8"处理器"));
     base.setItemText(3, QStringLiteral("x"));
-    const std::vector<runtime::Text> bytes = {"", quotation::toGbk(QString::fromUtf8(u8"处理器")),
+    const std::vector<runtime::Text> bytes = {"", controls::toGbk(QString::fromUtf8(u8"处理器")),
                                               entry(1), "x"};
     ASSERT_EQ(combo->itemCount(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(combo->itemBytes(i), bytes[std::size_t(i)]) << i;
@@ -203,6 +203,24 @@ TEST_F(ComboBoxTest, EntriesAreOnePixelTallerThanStandard) {
     standard.setModel(combo->model());
     standard.setItemDelegate(new QStyledItemDelegate(&standard));
     EXPECT_EQ(list()->sizeHintForRow(0), standard.sizeHintForRow(0) + 1);
+}
+
+// The list is built on first use: it must still show the font and colour set on the box
+// before then, and follow changes made after.
+TEST_F(ComboBoxTest, TheListShowsTheBoxsFontAndColourSetBeforeOrAfterItIsBuilt) {
+    ComboBox early(&window), late(&window);
+    for (ComboBox* box : {&early, &late}) {
+        if (box == &early) box->dropDownList();
+        box->setCharHeight(17);
+        box->setFontWeight(700);
+        box->setTextColor(QColor(0, 128, 0));
+        const QListView& view = *box->dropDownList()->view();
+        const char* which = box == &early ? "built first" : "built last";
+        EXPECT_EQ(view.font().pixelSize(), 17) << which;
+        EXPECT_EQ(view.font().weight(), QFont::Bold) << which;
+        for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            EXPECT_EQ(view.palette().color(role), QColor(0, 128, 0)) << which << role;
+    }
 }
 
 TEST_F(ComboBoxTest, TheListReachesAtLeast160PixelsBelowTheTop) {
