@@ -193,7 +193,7 @@ BENCHMARK(BM_BareBrowseStatements)->Unit(benchmark::kMillisecond)->UseRealTime()
 // One bare listing of the same table: "SET NAMES 'gbk'", "SELECT * FROM" it, the whole result
 // stored and every name copied, through the client library alone.
 void BM_BareListing(benchmark::State& state) {
-    const std::string table(catalogue::categories()[std::size_t(state.range(1))].table);
+    const std::string table(quotation::categories()[std::size_t(state.range(1))].table);
     fillCategory(table, int(state.range(0)));
     const std::string statement = "SELECT * FROM " + table;
     for (auto _ : state) {
