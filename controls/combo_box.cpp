@@ -1,6 +1,7 @@
 #include "controls/combo_box.h"
 
 #include <QAbstractListModel>
+#include <QEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -117,20 +118,30 @@ class ComboBoxEntries final : public QAbstractListModel {
     std::vector<int> m_values;
 };
 
-ComboBox::ComboBox(QWidget* parent)
-    : QComboBox(parent), m_entries(new ComboBoxEntries(this)), m_list(new DropDownList(this)) {
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), m_entries(new ComboBoxEntries(this)) {
     installControlAccessibility();
     setEditable(false);
     setModel(m_entries);
-    m_list->setModel(model(), modelColumn());
-    connect(m_list, &DropDownList::picked, this, &ComboBox::takePick);
     // Keys and the wheel on the closed box are user picks too.
     connect(this, &QComboBox::activated, this, &ComboBox::postListItemSelected);
     applyColours();
     applyFont();
+    m_constructed = true;
 }
 
 ComboBox::~ComboBox() = default;
+
+DropDownList* ComboBox::dropDownList() const {
+    if (m_list == nullptr) {
+        auto* self = const_cast<ComboBox*>(this);
+        m_list = new DropDownList(self);
+        m_list->setModel(model(), modelColumn());
+        connect(m_list, &DropDownList::picked, self, &ComboBox::takePick);
+        applyListColours();
+        m_list->setFont(font());
+    }
+    return m_list;
+}
 
 runtime::Text ComboBox::text() const {
     return itemBytes(currentIndex());
@@ -177,17 +188,18 @@ int ComboBox::itemValue(int index) const {
 }
 
 bool ComboBox::isListOpen() const {
-    return m_list->isVisible();
+    return m_list != nullptr && m_list->isVisible();
 }
 
 void ComboBox::showPopup() {
     emit listAboutToDropDown();
-    m_list->nameAfter(*this);
-    m_list->open(dropDownGeometry(), currentIndex());
+    DropDownList* list = dropDownList();
+    list->nameAfter(*this);
+    list->open(dropDownGeometry(), currentIndex());
 }
 
 void ComboBox::hidePopup() {
-    m_list->hide();
+    if (m_list != nullptr) m_list->hide();
     QComboBox::hidePopup();
 }
 
@@ -196,7 +208,8 @@ void ComboBox::hidePopup() {
 // does not fit on the screen below.
 QRect ComboBox::dropDownGeometry() const {
     const int rows = qMin(count(), maxVisibleItems());
-    const int listHeight = qMax(m_list->heightForRows(rows), kMinimumDropDownReach - height());
+    const int listHeight =
+        qMax(dropDownList()->heightForRows(rows), kMinimumDropDownReach - height());
     QRect geometry(mapToGlobal(QPoint(0, height())), QSize(width(), listHeight));
     const QScreen* shown = screen();
     if (shown == nullptr) return geometry;
@@ -223,6 +236,17 @@ void ComboBox::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+// On a new font QComboBox forgets its size hint and hands the font to its own popup list,
+// building that list. This box never shows that list, and while it is being built nothing has
+// asked for its size yet, so its first font costs no list.
+void ComboBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !m_constructed) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
 void ComboBox::setTextColor(const QColor& colour) {
     m_textColour = colour;
     applyColours();
@@ -240,14 +264,18 @@ void ComboBox::setFontWeight(int weight) {
 
 void ComboBox::applyFont() {
     setFont(controlFont(m_charHeight, m_fontWeight));
-    m_list->setFont(font());
+    if (m_list != nullptr) m_list->setFont(font());
 }
 
 void ComboBox::applyColours() {
-    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         setPaletteColour(this, role, m_textColour);
+    if (m_list != nullptr) applyListColours();
+}
+
+void ComboBox::applyListColours() const {
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         setPaletteColour(m_list->view(), role, m_textColour);
-    }
 }
 
 }  // namespace controls

@@ -56,7 +56,8 @@ class ComboBox : public QComboBox {
     void showList() { showPopup(); }
     void hideList() { hidePopup(); }
     bool isListOpen() const;
-    DropDownList* dropDownList() const { return m_list; }
+    // The list, built the first time it is needed.
+    DropDownList* dropDownList() const;
 
     void showPopup() override;
     void hidePopup() override;
@@ -74,6 +75,7 @@ class ComboBox : public QComboBox {
 
   protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     QRect dropDownGeometry() const;
@@ -81,12 +83,15 @@ class ComboBox : public QComboBox {
     void postListItemSelected();
     void applyFont();
     void applyColours();
+    void applyListColours() const;
 
     ComboBoxEntries* m_entries;
-    DropDownList* m_list;
+    // Built by dropDownList(): most boxes are never opened.
+    mutable DropDownList* m_list = nullptr;
     QColor m_textColour = Qt::black;
     int m_charHeight = 0;
     int m_fontWeight = 400;
+    bool m_constructed = false;
 };
 
 }  // namespace controls

@@ -205,6 +205,24 @@ TEST_F(ComboBoxTest, EntriesAreOnePixelTallerThanStandard) {
     EXPECT_EQ(list()->sizeHintForRow(0), standard.sizeHintForRow(0) + 1);
 }
 
+// The list is built on first use: it must still show the font and colour set on the box
+// before then, and follow changes made after.
+TEST_F(ComboBoxTest, TheListShowsTheBoxsFontAndColourSetBeforeOrAfterItIsBuilt) {
+    ComboBox early(&window), late(&window);
+    for (ComboBox* box : {&early, &late}) {
+        if (box == &early) box->dropDownList();
+        box->setCharHeight(17);
+        box->setFontWeight(700);
+        box->setTextColor(QColor(0, 128, 0));
+        const QListView& view = *box->dropDownList()->view();
+        const char* which = box == &early ? "built first" : "built last";
+        EXPECT_EQ(view.font().pixelSize(), 17) << which;
+        EXPECT_EQ(view.font().weight(), QFont::Bold) << which;
+        for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            EXPECT_EQ(view.palette().color(role), QColor(0, 128, 0)) << which << role;
+    }
+}
+
 TEST_F(ComboBoxTest, TheListReachesAtLeast160PixelsBelowTheTop) {
     const int top = combo->mapToGlobal(QPoint(0, 0)).y();
     for (int entries : {0, 2, 40}) {
