@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QEvent>
+#include <QListView>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -11,8 +12,6 @@
 #include "controls/control_look.h"
 #include "controls/drop_down_list.h"
 #include "controls/gbk_text.h"
-
-#include <QListView>
 
 namespace controls {
 

@@ -22,8 +22,10 @@ void PictureBox::setPicture(const runtime::ByteSet& bytes) {
     clearPicture();
     m_bytes = bytes;
     m_format = sniffPictureFormat(bytes);
-    if (m_format == PictureFormat::Gif && withinDecodeBudget(bytes, m_format) && startMovie())
-        return;
+    if (m_format == PictureFormat::Gif) {
+        // Beyond the budget it shows nothing, as a still decoded from it would.
+        if (!withinDecodeBudget(bytes, m_format) || startMovie()) return;
+    }
     showStill(m_recent.decoded(bytes, m_format));
 }
 
