@@ -8,9 +8,11 @@ namespace shell {
 
 namespace {
 
+// The sizes a window manager shows a window's icon at; the larger icon of the desktop entry is
+// installed beside it, and decoding it at start-up alone cost more than the three others.
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/peizhi-%1.png").arg(size), QSize(size, size));
     return icon;
 }
