@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,22 +21,6 @@
 namespace controls {
 
 namespace {
-
-// A <property>: its value element's kind, its text, and the numbers of a rect or a color.
-struct FormProperty {
-    QByteArray name;
-    std::string kind;
-    std::string text;
-    std::map<std::string, int, std::less<>> parts;  // x, y, width, height; red, green, blue
-    std::optional<int> alpha;
-};
-
-struct FormWidget {
-    QString className;
-    QString name;
-    std::vector<FormProperty> properties;
-    std::vector<FormWidget> children;
-};
 
 bool isValueKind(std::string_view kind) {
     return kind == "rect" || kind == "string" || kind == "number" || kind == "bool" ||
@@ -321,10 +304,16 @@ bool build(const FormWidget& form, QWidget* parent, QUiLoader& loader, QWidget*&
 
 }  // namespace
 
-QWidget* loadForm(const QByteArray& form, QUiLoader& loader) {
-    if (const std::optional<FormWidget> top = PlainFormReader(form).top()) {
+std::optional<FormWidget> readPlainForm(const QByteArray& form) {
+    return PlainFormReader(form).top();
+}
+
+QWidget* loadForm(const QByteArray& form, QUiLoader& loader, const FormWidget* read) {
+    std::optional<FormWidget> readNow;
+    if (read == nullptr && (readNow = readPlainForm(form))) read = &*readNow;
+    if (read != nullptr) {
         QWidget* window = nullptr;
-        if (build(*top, nullptr, loader, window)) return window;
+        if (build(*read, nullptr, loader, window)) return window;
         delete window;
     }
     QBuffer buffer;
@@ -333,7 +322,7 @@ QWidget* loadForm(const QByteArray& form, QUiLoader& loader) {
 }
 
 bool isPlainForm(const QByteArray& form) {
-    return PlainFormReader(form).top().has_value();
+    return readPlainForm(form).has_value();
 }
 
 }  // namespace controls
