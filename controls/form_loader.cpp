@@ -1,6 +1,6 @@
 #include "controls/form_loader.h"
 
-#include <expat.h>
+#include "controls/xml_reading.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -11,11 +11,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <charconv>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace controls {
@@ -43,13 +41,8 @@ std::optional<int> toInt(std::string_view text) {
 // Reads a form of the plain kind into a tree of widgets; anything else makes it no plain form.
 class PlainFormReader {
   public:
-    explicit PlainFormReader(const QByteArray& form) : parser_(XML_ParserCreate("UTF-8")) {
-        XML_SetUserData(parser_.get(), this);
-        XML_SetElementHandler(parser_.get(), &PlainFormReader::started, &PlainFormReader::ended);
-        XML_SetCharacterDataHandler(parser_.get(), &PlainFormReader::text);
-        const XML_Status status =
-            XML_Parse(parser_.get(), form.constData(), int(form.size()), XML_TRUE);
-        if (status != XML_STATUS_OK || !top_) plain_ = false;
+    explicit PlainFormReader(const QByteArray& form) {
+        if (readXml(parser_, *this, form) != XML_STATUS_OK || !top_) plain_ = false;
     }
 
     // The top widget of a plain form; none for any other form.
@@ -58,21 +51,21 @@ class PlainFormReader {
         return std::move(top_);
     }
 
-  private:
-    struct FreeParser {
-        void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
-    };
+    // The parser's handlers.
+    void started(std::string_view name, const XML_Char** attributes) {
+        if (!plain_) return;
+        if (!onlyBlankText()) return notPlain();
+        text_.clear();
+        const std::optional<Place> place = placeOf(name, attributes);
+        if (!place) return notPlain();
+        places_.push_back(*place);
+    }
+    void text(std::string_view text) { text_.append(text); }
+    void ended() { endElement(); }
 
+  private:
     // Where the reader is: each open element with what it stands for.
     enum class Place { ui, uiClass, emptySection, widget, property, value, part };
-
-    static void started(void* data, const XML_Char* name, const XML_Char** attributes) {
-        static_cast<PlainFormReader*>(data)->started(std::string_view(name), attributes);
-    }
-    static void ended(void* data, const XML_Char*) { static_cast<PlainFormReader*>(data)->ended(); }
-    static void text(void* data, const XML_Char* text, int length) {
-        static_cast<PlainFormReader*>(data)->text_.append(text, std::size_t(length));
-    }
 
     void notPlain() {
         plain_ = false;
@@ -91,15 +84,6 @@ class PlainFormReader {
         for (; attributes[0]; attributes += 2)
             if (name == attributes[0]) return attributes[1];
         return nullptr;
-    }
-
-    void started(std::string_view name, const XML_Char** attributes) {
-        if (!plain_) return;
-        if (!onlyBlankText()) return notPlain();
-        text_.clear();
-        const std::optional<Place> place = placeOf(name, attributes);
-        if (!place) return notPlain();
-        places_.push_back(*place);
     }
 
     std::optional<Place> placeOf(std::string_view name, const XML_Char** attributes) {
@@ -186,7 +170,7 @@ class PlainFormReader {
         return Place::value;
     }
 
-    void ended() {
+    void endElement() {
         if (!plain_) return;
         const Place place = places_.back();
         places_.pop_back();
@@ -236,7 +220,7 @@ class PlainFormReader {
 
     bool onlyBlankText() const { return text_.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-    std::unique_ptr<std::remove_pointer_t<XML_Parser>, FreeParser> parser_;
+    XmlParser parser_ = makeXmlParser();
     std::vector<Place> places_;
     std::vector<FormWidget*> widgets_;  // the open widgets, the innermost last
     std::optional<FormWidget> top_;

@@ -1,6 +1,6 @@
 #include "windows/window_definition.h"
 
-#include <expat.h>
+#include "controls/xml_reading.h"
 
 #include <charconv>
 #include <memory>
@@ -19,12 +19,8 @@ namespace {
 // window is a control, in the order of the form. Everything after the end of <ui> is not read.
 class FormReader {
   public:
-    explicit FormReader(const QByteArray& form) : parser_(XML_ParserCreate("UTF-8")) {
-        XML_SetUserData(parser_.get(), this);
-        XML_SetElementHandler(parser_.get(), &FormReader::started, &FormReader::ended);
-        XML_SetCharacterDataHandler(parser_.get(), &FormReader::text);
-        const XML_Status status =
-            XML_Parse(parser_.get(), form.constData(), int(form.size()), XML_TRUE);
+    explicit FormReader(const QByteArray& form) {
+        const XML_Status status = controls::readXml(parser_, *this, form);
         readWhole_ = status == XML_STATUS_OK ||
                      (rootEnded_ && XML_GetErrorCode(parser_.get()) == XML_ERROR_ABORTED);
     }
@@ -34,29 +30,9 @@ class FormReader {
         return std::move(definition_);
     }
 
-  private:
-    struct FreeParser {
-        void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
-    };
-
-    static QString attribute(const XML_Char** attributes, std::string_view name) {
-        for (; attributes[0]; attributes += 2)
-            if (name == attributes[0]) return QString::fromUtf8(attributes[1]);
-        return {};
-    }
-
-    static void started(void* data, const XML_Char* name, const XML_Char** attributes) {
-        static_cast<FormReader*>(data)->started(std::string_view(name), attributes);
-    }
-    static void ended(void* data, const XML_Char*) { static_cast<FormReader*>(data)->ended(); }
-    static void text(void* data, const XML_Char* text, int length) {
-        auto* reader = static_cast<FormReader*>(data);
-        if (reader->inNumber_) reader->number_.append(text, std::size_t(length));
-    }
-
-    void fail() {
-        failed_ = true;
-        XML_StopParser(parser_.get(), XML_FALSE);
+    // The parser's handlers.
+    void text(std::string_view text) {
+        if (inNumber_) number_.append(text);
     }
 
     void started(std::string_view name, const XML_Char** attributes) {
@@ -103,7 +79,19 @@ class FormReader {
         }
     }
 
-    std::unique_ptr<std::remove_pointer_t<XML_Parser>, FreeParser> parser_;
+  private:
+    static QString attribute(const XML_Char** attributes, std::string_view name) {
+        for (; attributes[0]; attributes += 2)
+            if (name == attributes[0]) return QString::fromUtf8(attributes[1]);
+        return {};
+    }
+
+    void fail() {
+        failed_ = true;
+        XML_StopParser(parser_.get(), XML_FALSE);
+    }
+
+    controls::XmlParser parser_ = controls::makeXmlParser();
     WindowDefinition definition_;
     int depth_ = 0;            // of the element being read; <ui> is 1
     int topWidgetDepth_ = 0;   // while inside the window's <widget>
