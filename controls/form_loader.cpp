@@ -4,11 +4,21 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDialog>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QRect>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
 #include <QUiLoader>
 #include <QWidget>
+#include <QWizard>
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -267,6 +277,16 @@ std::optional<QVariant> valueOf(const QObject& object, const FormProperty& prope
 }
 
 // Builds the widget and everything inside it; false where the form turns out not to be plain.
+// The widgets QUiLoader puts their children into in ways of their own (pages, docks, a central
+// widget ...), rather than just making them their children.
+bool holdsChildrenItsOwnWay(const QWidget& widget) {
+    return qobject_cast<const QMainWindow*>(&widget) || qobject_cast<const QTabWidget*>(&widget) ||
+           qobject_cast<const QToolBox*>(&widget) || qobject_cast<const QStackedWidget*>(&widget) ||
+           qobject_cast<const QSplitter*>(&widget) || qobject_cast<const QMdiArea*>(&widget) ||
+           qobject_cast<const QDockWidget*>(&widget) || qobject_cast<const QScrollArea*>(&widget) ||
+           qobject_cast<const QWizard*>(&widget);
+}
+
 bool build(const FormWidget& form, QWidget* parent, QUiLoader& loader, QWidget*& built) {
     built = loader.createWidget(form.className, parent, form.name);
     if (!built) return parent != nullptr;  // a control that cannot be made is left out
@@ -279,10 +299,14 @@ bool build(const FormWidget& form, QWidget* parent, QUiLoader& loader, QWidget*&
         else
             built->setProperty(property.name.constData(), *value);
     }
+    if (!form.children.empty() && holdsChildrenItsOwnWay(*built)) return false;
     for (const FormWidget& child : form.children) {
         QWidget* builtChild = nullptr;
         if (!build(child, built, loader, builtChild)) return false;
     }
+    // A dialog inside a form is centred when it is shown, as QUiLoader leaves it.
+    if (parent != nullptr && qobject_cast<QDialog*>(built))
+        built->setAttribute(Qt::WA_Moved, false);
     return true;
 }
 

@@ -119,6 +119,12 @@ TEST(FormLoader, LeavesEveryOtherFormToQUiLoader) {
         {"a number that is no number",
          formOf(R"(  <property name="x" stdset="0"><number>1e3</number></property>
 )")},
+        {"pages of a tab widget", formOf(R"(  <widget class="QTabWidget" name="页">
+   <widget class="QWidget" name="甲"/>
+   <widget class="QWidget" name="乙"/>
+  </widget>
+)"),
+         true},
         {"a custom widget section",
          QByteArray(R"(<ui version="4.0"><widget class="QWidget" name="w"/>
 <customwidgets><customwidget><class>Button</class><extends>QPushButton</extends></customwidget></customwidgets></ui>)")},
