@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QString>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QUiLoader>
@@ -21,6 +22,8 @@
 #include <QWizard>
 #include <algorithm>
 #include <charconv>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +32,24 @@
 namespace controls {
 
 namespace {
+
+// A <property> of a plain form: its value element's kind, its text, and the numbers of a rect
+// or a color.
+struct FormProperty {
+    QByteArray name;
+    std::string kind;  // rect, string, number, bool, color, enum or set
+    std::string text;  // the text of a string, number, bool, enum or set
+    std::map<std::string, int, std::less<>> parts;  // x, y, width, height; red, green, blue
+    std::optional<int> alpha;
+};
+
+// A <widget> of a plain form with its properties and the widgets inside it, in form order.
+struct FormWidget {
+    QString className;
+    QString name;
+    std::vector<FormProperty> properties;
+    std::vector<FormWidget> children;
+};
 
 bool isValueKind(std::string_view kind) {
     return kind == "rect" || kind == "string" || kind == "number" || kind == "bool" ||
@@ -312,16 +333,10 @@ bool build(const FormWidget& form, QWidget* parent, QUiLoader& loader, QWidget*&
 
 }  // namespace
 
-std::optional<FormWidget> readPlainForm(const QByteArray& form) {
-    return PlainFormReader(form).top();
-}
-
-QWidget* loadForm(const QByteArray& form, QUiLoader& loader, const FormWidget* read) {
-    std::optional<FormWidget> readNow;
-    if (read == nullptr && (readNow = readPlainForm(form))) read = &*readNow;
-    if (read != nullptr) {
+QWidget* loadForm(const QByteArray& form, QUiLoader& loader) {
+    if (const std::optional<FormWidget> top = PlainFormReader(form).top()) {
         QWidget* window = nullptr;
-        if (build(*read, nullptr, loader, window)) return window;
+        if (build(*top, nullptr, loader, window)) return window;
         delete window;
     }
     QBuffer buffer;
@@ -330,7 +345,7 @@ QWidget* loadForm(const QByteArray& form, QUiLoader& loader, const FormWidget* r
 }
 
 bool isPlainForm(const QByteArray& form) {
-    return readPlainForm(form).has_value();
+    return PlainFormReader(form).top().has_value();
 }
 
 }  // namespace controls

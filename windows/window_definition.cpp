@@ -2,8 +2,6 @@
 
 #include "controls/xml_reading.h"
 
-#include <charconv>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -120,39 +118,8 @@ std::optional<QString> WindowDefinition::nameOf(ControlId control) const {
     return controlNames[std::size_t(control) - 1];
 }
 
-namespace {
-
-void addControlNames(const controls::FormWidget& widget, std::vector<QString>& names) {
-    for (const controls::FormWidget& control : widget.children) {
-        names.push_back(control.name);
-        addControlNames(control, names);
-    }
-}
-
-// The definition of a plain form from its reading, which the window is later built from: the
-// same as FormReader takes from it, without reading it a second time.
-std::optional<WindowDefinition> plainDefinition(controls::FormWidget&& window) {
-    WindowDefinition definition;
-    bool hasId = false;
-    for (const controls::FormProperty& property : window.properties) {
-        if (property.name != "windowId" || property.kind != "number") continue;
-        int id = 0;  // a plain form's numbers read as int
-        std::from_chars(property.text.data(), property.text.data() + property.text.size(), id);
-        definition.id = WindowId(std::uint32_t(id));
-        hasId = true;
-    }
-    if (!hasId) return std::nullopt;
-    definition.name = window.name;
-    addControlNames(window, definition.controlNames);
-    definition.plainForm = std::make_shared<const controls::FormWidget>(std::move(window));
-    return definition;
-}
-
-}  // namespace
-
 std::optional<WindowDefinition> parseWindowDefinition(const QByteArray& form) {
-    std::optional<controls::FormWidget> plain = controls::readPlainForm(form);
-    auto definition = plain ? plainDefinition(std::move(*plain)) : FormReader(form).definition();
+    auto definition = FormReader(form).definition();
     if (definition) definition->form = form;
     return definition;
 }

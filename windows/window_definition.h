@@ -4,11 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
 #include <optional>
 #include <vector>
-
-#include "controls/form_loader.h"
 
 #include "windows/window_id.h"
 
@@ -19,8 +16,6 @@ struct WindowDefinition {
     QString name;                       // the top widget's object name
     std::vector<QString> controlNames;  // in the order of the form; control id = index + 1
     QByteArray form;                    // the .ui document itself
-    // The form as read, when it is of the plain kind that the form loader builds by itself.
-    std::shared_ptr<const controls::FormWidget> plainForm;
 
     ControlId controlId(const QString& controlName) const;
     // The name of a control by id; the window's own name for id 0; none for an unknown id.

@@ -45,7 +45,7 @@ void WindowFramework::setHooks(WindowId id, WindowHooks hooks) {
 bool WindowFramework::loadWindow(WindowId id) {
     const WindowDefinition* definition = definitions_.find(id);
     if (!definition || isLoaded(id)) return false;
-    QWidget* widget = controls::loadForm(definition->form, loader_, definition->plainForm.get());
+    QWidget* widget = controls::loadForm(definition->form, loader_);
     if (!widget) return false;
 
     loaded_[id] = LoadedWindow{widget};
