@@ -99,9 +99,31 @@ void QuotationWindow::connectEvents() {
                 [this, i] { partListAboutToDropDown(i); });
 }
 
+// The creation handler loads the four presets one after the other, and only the last one's texts
+// are ever seen: the texts and the case picture are held while it runs and each control gets its
+// last one once, instead of laying out every name of every preset. The window is shown only
+// after this handler.
 void QuotationWindow::created() {
     clock_->setPeriod(kClockPeriod);
+    held_.emplace();
     quotation_.initialise();
+    showHeldWrites();
+}
+
+void QuotationWindow::showHeldWrites() {
+    const HeldWrites writes = std::move(*held_);
+    held_.reset();
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        if (writes.names[i]) showName(i, *writes.names[i]);
+        if (writes.categoryCaptions[i]) showCategoryCaption(i, *writes.categoryCaptions[i]);
+        if (writes.prices[i]) showPrice(i, *writes.prices[i]);
+    }
+    if (writes.casePicture) showCasePicture(*writes.casePicture);
+    if (writes.total) showTotal(*writes.total);
+    for (std::size_t i = 0; i < kPresetCount; ++i)
+        if (writes.presetCaptions[i]) showPresetCaption(i, *writes.presetCaptions[i]);
+    if (writes.configurationCaption) showConfigurationCaption(*writes.configurationCaption);
+    if (writes.remarks) showRemarks(*writes.remarks);
 }
 
 Quote QuotationWindow::shownQuote() const {
@@ -160,10 +182,18 @@ void QuotationWindow::orderClicked() {
 }
 
 void QuotationWindow::showName(std::size_t row, const runtime::Text& name) {
+    if (held_) {
+        held_->names[row] = name;
+        return;
+    }
     rows_[row].editBox->setContent(name);
 }
 
 void QuotationWindow::showPrice(std::size_t row, const runtime::Text& price) {
+    if (held_) {
+        held_->prices[row] = price;
+        return;
+    }
     rows_[row].priceLabel->setCaption(price);
 }
 
@@ -198,26 +228,50 @@ void QuotationWindow::showPartList(std::size_t row, const std::vector<runtime::T
 }
 
 void QuotationWindow::showCategoryCaption(std::size_t row, const runtime::Text& caption) {
+    if (held_) {
+        held_->categoryCaptions[row] = caption;
+        return;
+    }
     rows_[row].button->setCaption(caption);
 }
 
 void QuotationWindow::showTotal(const runtime::Text& total) {
+    if (held_) {
+        held_->total = total;
+        return;
+    }
     totalLabel_->setCaption(total);
 }
 
 void QuotationWindow::showCasePicture(const runtime::ByteSet& picture) {
+    if (held_) {
+        held_->casePicture = picture;
+        return;
+    }
     casePicture_->setPicture(picture);
 }
 
 void QuotationWindow::showPresetCaption(std::size_t preset, const runtime::Text& caption) {
+    if (held_) {
+        held_->presetCaptions[preset] = caption;
+        return;
+    }
     presetButtons_[preset]->setCaption(caption);
 }
 
 void QuotationWindow::showConfigurationCaption(const runtime::Text& caption) {
+    if (held_) {
+        held_->configurationCaption = caption;
+        return;
+    }
     configurationBox_->setCaption(caption);
 }
 
 void QuotationWindow::showRemarks(const runtime::Text& remarks) {
+    if (held_) {
+        held_->remarks = remarks;
+        return;
+    }
     remarksLabel_->setCaption(remarks);
 }
 

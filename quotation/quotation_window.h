@@ -7,6 +7,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "quotation/quotation.h"
 #include "quotation/quote.h"
@@ -60,7 +61,21 @@ class QuotationWindow : public QObject, private QuotationDisplay {
         controls::TransparentLabel* priceLabel;
     };
 
+    // What the display was asked to show while it was held: the last text or picture for each
+    // control, none where nothing was written.
+    struct HeldWrites {
+        std::array<std::optional<runtime::Text>, kRowCount> names;
+        std::array<std::optional<runtime::Text>, kRowCount> prices;
+        std::array<std::optional<runtime::Text>, kRowCount> categoryCaptions;
+        std::optional<runtime::Text> total;
+        std::optional<runtime::ByteSet> casePicture;
+        std::array<std::optional<runtime::Text>, kPresetCount> presetCaptions;
+        std::optional<runtime::Text> configurationCaption;
+        std::optional<runtime::Text> remarks;
+    };
+
     void connectEvents();
+    void showHeldWrites();
 
     // The slots, one per event.
     void presetClicked(std::size_t preset);
@@ -100,6 +115,8 @@ class QuotationWindow : public QObject, private QuotationDisplay {
 
     Quotation quotation_;
     TimeSource now_;
+    // Set while the creation handler loads the presets.
+    std::optional<HeldWrites> held_;
 };
 
 }  // namespace quotation

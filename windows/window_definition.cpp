@@ -1,49 +1,108 @@
 #include "windows/window_definition.h"
 
-#include <QXmlStreamReader>
+#include "controls/xml_reading.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace windows {
 
 namespace {
 
-// Reads the <number> of a <property name="windowId"> whose start tag has just been read.
-std::optional<WindowId> readWindowId(QXmlStreamReader& xml) {
-    std::optional<WindowId> id;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"number") {
-            bool ok = false;
-            const qlonglong value = xml.readElementText().trimmed().toLongLong(&ok, 0);
-            if (ok) id = WindowId(std::uint32_t(value));
-        } else {
-            xml.skipCurrentElement();
-        }
+// Reads a form in one pass with expat, which is already in the process for fontconfig and reads
+// a form in a fraction of the instructions QXmlStreamReader takes. What it takes from the form:
+// the first <widget> below <ui> is the window; a <property name="windowId"> right inside it gives
+// the id from its <number>s (the last one that reads as a number); every <widget> inside the
+// window is a control, in the order of the form. Everything after the end of <ui> is not read.
+class FormReader {
+  public:
+    explicit FormReader(const QByteArray& form) {
+        const XML_Status status = controls::readXml(parser_, *this, form);
+        readWhole_ = status == XML_STATUS_OK ||
+                     (rootEnded_ && XML_GetErrorCode(parser_.get()) == XML_ERROR_ABORTED);
     }
-    return id;
-}
 
-// Reads the top widget, whose start tag has just been read, with everything inside it.
-void readTopWidget(QXmlStreamReader& xml, WindowDefinition& definition, bool& hasId) {
-    definition.name = xml.attributes().value(QLatin1StringView("name")).toString();
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            if (depth == 1 && xml.name() == u"property" &&
-                xml.attributes().value(QLatin1StringView("name")) == u"windowId") {
-                const auto id = readWindowId(xml);
-                if (id) definition.id = *id;
-                hasId = hasId || id.has_value();
-                continue;  // readWindowId consumed the end tag
+    std::optional<WindowDefinition> definition() && {
+        if (!readWhole_ || failed_ || !hasTopWidget_ || !hasId_) return std::nullopt;
+        return std::move(definition_);
+    }
+
+    // The parser's handlers.
+    void text(std::string_view text) {
+        if (inNumber_) number_.append(text);
+    }
+
+    void started(std::string_view name, const XML_Char** attributes) {
+        ++depth_;
+        if (depth_ == 1) {
+            if (name != "ui") fail();
+        } else if (idPropertyDepth_ != 0) {
+            if (inNumber_) return fail();  // a number holds text only
+            if (depth_ == idPropertyDepth_ + 1 && name == "number") {
+                inNumber_ = true;
+                number_.clear();
             }
-            if (xml.name() == u"widget")
-                definition.controlNames.push_back(
-                    xml.attributes().value(QLatin1StringView("name")).toString());
-            ++depth;
+        } else if (topWidgetDepth_ == 0) {
+            if (depth_ == 2 && name == "widget" && !hasTopWidget_) {
+                hasTopWidget_ = true;
+                topWidgetDepth_ = depth_;
+                definition_.name = attribute(attributes, "name");
+            }
+        } else if (depth_ == topWidgetDepth_ + 1 && name == "property" &&
+                   attribute(attributes, "name") == u"windowId") {
+            idPropertyDepth_ = depth_;
+            propertyId_.reset();
+        } else if (name == "widget") {
+            definition_.controlNames.push_back(attribute(attributes, "name"));
         }
     }
-}
+
+    void ended() {
+        if (inNumber_ && depth_ == idPropertyDepth_ + 1) {
+            inNumber_ = false;
+            bool ok = false;
+            const qlonglong value = QString::fromUtf8(number_).trimmed().toLongLong(&ok, 0);
+            if (ok) propertyId_ = WindowId(std::uint32_t(value));
+        } else if (depth_ == idPropertyDepth_) {
+            idPropertyDepth_ = 0;
+            if (propertyId_) definition_.id = *propertyId_;
+            hasId_ = hasId_ || propertyId_.has_value();
+        } else if (depth_ == topWidgetDepth_) {
+            topWidgetDepth_ = 0;
+        }
+        if (--depth_ == 0) {
+            rootEnded_ = true;
+            XML_StopParser(parser_.get(), XML_FALSE);
+        }
+    }
+
+  private:
+    static QString attribute(const XML_Char** attributes, std::string_view name) {
+        for (; attributes[0]; attributes += 2)
+            if (name == attributes[0]) return QString::fromUtf8(attributes[1]);
+        return {};
+    }
+
+    void fail() {
+        failed_ = true;
+        XML_StopParser(parser_.get(), XML_FALSE);
+    }
+
+    controls::XmlParser parser_ = controls::makeXmlParser();
+    WindowDefinition definition_;
+    int depth_ = 0;            // of the element being read; <ui> is 1
+    int topWidgetDepth_ = 0;   // while inside the window's <widget>
+    int idPropertyDepth_ = 0;  // while inside its windowId <property>
+    bool inNumber_ = false;    // inside a <number> of that property
+    std::string number_;       // its text so far
+    std::optional<WindowId> propertyId_;
+    bool hasTopWidget_ = false;
+    bool hasId_ = false;
+    bool failed_ = false;
+    bool rootEnded_ = false;
+    bool readWhole_ = false;
+};
 
 }  // namespace
 
@@ -60,21 +119,8 @@ std::optional<QString> WindowDefinition::nameOf(ControlId control) const {
 }
 
 std::optional<WindowDefinition> parseWindowDefinition(const QByteArray& form) {
-    QXmlStreamReader xml(form);
-    if (!xml.readNextStartElement() || xml.name() != u"ui") return std::nullopt;
-    WindowDefinition definition;
-    bool hasId = false;
-    bool hasTopWidget = false;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"widget" && !hasTopWidget) {
-            hasTopWidget = true;
-            readTopWidget(xml, definition, hasId);
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    if (xml.hasError() || !hasTopWidget || !hasId) return std::nullopt;
-    definition.form = form;
+    auto definition = FormReader(form).definition();
+    if (definition) definition->form = form;
     return definition;
 }
 

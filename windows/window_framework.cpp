@@ -1,11 +1,11 @@
 #include "windows/window_framework.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QEvent>
 #include <QUiLoader>
 #include <QWidget>
 
+#include "controls/form_loader.h"
 #include "windows/run_time_error_report.h"
 #include "windows/window_properties.h"
 
@@ -45,9 +45,7 @@ void WindowFramework::setHooks(WindowId id, WindowHooks hooks) {
 bool WindowFramework::loadWindow(WindowId id) {
     const WindowDefinition* definition = definitions_.find(id);
     if (!definition || isLoaded(id)) return false;
-    QBuffer form;
-    form.setData(definition->form);
-    QWidget* widget = loader_.load(&form, nullptr);
+    QWidget* widget = controls::loadForm(definition->form, loader_);
     if (!widget) return false;
 
     loaded_[id] = LoadedWindow{widget};

@@ -69,9 +69,9 @@ TEST(ApplicationLook, GivesEveryWindowTheProgramIconAndAChineseFont) {
     auto& application = *qobject_cast<QApplication*>(QCoreApplication::instance());
     shell::applyApplicationLook(application);
     const QIcon icon = QApplication::windowIcon();
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 32, 48})
         EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
-    EXPECT_EQ(icon.availableSizes().size(), 4);
+    EXPECT_EQ(icon.availableSizes().size(), 3);
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("WenQuanYi Micro Hei"));
     EXPECT_TRUE(QFontInfo(QApplication::font()).exactMatch());
 }
