@@ -41,11 +41,26 @@ DropDownList::DropDownList(QWidget* owner) : QFrame(owner, Qt::Popup), m_view(ne
 void DropDownList::setModel(QAbstractItemModel* model, int column) {
     m_view->setModel(model);
     m_view->setModelColumn(column);
+    m_rowHeight = -1;
+    if (model == nullptr) return;
+    const auto remeasure = [this] { m_rowHeight = -1; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, remeasure);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, remeasure);
+    connect(model, &QAbstractItemModel::rowsMoved, this, remeasure);
+    connect(model, &QAbstractItemModel::dataChanged, this, remeasure);
+    connect(model, &QAbstractItemModel::modelReset, this, remeasure);
+    connect(model, &QAbstractItemModel::layoutChanged, this, remeasure);
 }
 
+// Measured once and again only after the entries, the font or the style changed: measuring lays
+// the first entry's text out.
 int DropDownList::rowHeight() const {
-    if (m_view->model() && m_view->model()->rowCount() > 0) return m_view->sizeHintForRow(0);
-    return m_view->fontMetrics().height() + 1;
+    if (m_rowHeight < 0) {
+        m_rowHeight = m_view->model() && m_view->model()->rowCount() > 0
+                          ? m_view->sizeHintForRow(0)
+                          : m_view->fontMetrics().height() + 1;
+    }
+    return m_rowHeight;
 }
 
 int DropDownList::heightForRows(int rows) const {
@@ -84,6 +99,9 @@ void DropDownList::pick(int row) {
 
 bool DropDownList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_view->viewport()) return handleViewportEvent(event);
+    if (watched == m_view &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        m_rowHeight = -1;
     if (watched == m_view && event->type() == QEvent::KeyPress)
         return handleViewKey(static_cast<QKeyEvent*>(event));
     return QFrame::eventFilter(watched, event);
