@@ -1,6 +1,8 @@
 // The statements of the catalogue and the order in which their results are read.
+#include <cstring>
 #include <string>
 
+#include "catalogue/registry.h"
 #include "catalogue/schema.h"
 
 namespace catalogue {
@@ -51,18 +53,38 @@ PresetReading readPreset(SessionHandle session, std::string_view table,
 
 std::vector<Text> listColumn(SessionHandle session, std::string_view table,
                              std::string_view column) {
-    const ScopedRecordSet recordSet(selectAll(session, table));
-    const std::int32_t count = static_cast<std::int32_t>(recordCount(recordSet));
     std::vector<Text> values;
-    if (count <= 0) return values;
-    values.reserve(static_cast<std::size_t>(count));
-    firstRecord(recordSet);
-    for (std::int32_t i = 0; i < count; ++i) {
-        // Read straight into the list (a column the table lacks leaves every entry empty).
-        readField(recordSet, column, values.emplace_back());
-        nextRecord(recordSet);
-    }
+    listColumnInto(session, table, column, values);
     return values;
+}
+
+// The loop works on the record set itself rather than through its handle: what readField(),
+// nextRecord() and the text conversion do for each record, comparing before copying.
+Listing listColumnInto(SessionHandle session, std::string_view table, std::string_view column,
+                       std::vector<Text>& values) {
+    const ScopedRecordSet handle(selectAll(session, table));
+    const std::int32_t count = static_cast<std::int32_t>(recordCount(handle));
+    if (count <= 0) return Listing::none;
+    RecordSet& recordSet = *recordSets().find(handle);
+    const std::size_t size = static_cast<std::size_t>(count);
+    bool changed = values.size() != size;
+    values.resize(size);
+    recordSet.first();
+    const FieldSelector field(column);
+    for (Text& value : values) {
+        // A column the table lacks leaves every value empty.
+        const std::optional<FieldValue> read = recordSet.field(field);
+        const std::string_view bytes =
+            read && !read->isNull()
+                ? std::string_view(read->bytes, strnlen(read->bytes, read->length))
+                : std::string_view();
+        if (value != bytes) {
+            value.assign(bytes);
+            changed = true;
+        }
+        recordSet.next();
+    }
+    return changed ? Listing::changed : Listing::same;
 }
 
 PresetReading loadPresetRow(SessionHandle session, std::string_view table) {

@@ -47,6 +47,19 @@ inline constexpr std::array<std::string_view, 10> kPresetColumns = {
 std::vector<Text> listColumn(SessionHandle session, std::string_view table,
                              std::string_view column);
 
+// How a listing compares with the list it was read into.
+enum class Listing {
+    none,     // no records, or the statement failed: the list is as it was
+    same,     // the list held the listing already
+    changed,  // the list now holds the listing
+};
+
+// The listing of listColumn, read into `values` in place: a value that is already there is left
+// alone and one that differs overwrites the text in its place, so that reading a table again
+// that has not changed copies and allocates nothing.
+Listing listColumnInto(SessionHandle session, std::string_view table, std::string_view column,
+                       std::vector<Text>& values);
+
 struct PresetRow {
     Text designation;                                 // dh
     std::array<Text, kPresetColumns.size()> columns;  // cpu .. dy, bz as in kPresetColumns

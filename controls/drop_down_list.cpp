@@ -1,20 +1,117 @@
 #include "controls/drop_down_list.h"
 
+#include <QAbstractItemView>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <array>
 
 namespace controls {
 
 namespace {
+
+// An entry as the style draws it, kept as a picture: the style lays an entry's text out twice
+// each time it draws it (to place it and to draw it), which costs more than everything else an
+// opened list does. The pictures are shared by every list, and the few last drawn are kept.
+struct EntryKey {
+    QString text;
+    int state;
+    std::array<int, 4> layout;  // features, alignment, elision, direction
+    QRect rect;                 // where: antialiased edges come out a shade apart at another place
+    qreal pixelRatio;
+    QRgb background;
+    qint64 palette;
+    QString font;
+
+    bool operator==(const EntryKey&) const = default;
+};
+
+size_t qHash(const EntryKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.state, key.rect.x(), key.rect.y(), key.rect.width(),
+                      key.rect.height(), key.background, key.palette);
+}
+
+constexpr qsizetype kKeptEntries = 64;
+
+// What an entry's look depends on besides its text, its place and the colours and font.
+constexpr QStyle::State kEntryStates = QStyle::State_Enabled | QStyle::State_Active |
+                                       QStyle::State_Selected | QStyle::State_MouseOver |
+                                       QStyle::State_HasFocus | QStyle::State_Editing |
+                                       QStyle::State_KeyboardFocusChange;
+
+// The format of the image the painter draws into (a widget's backing store is one), so that
+// colours are blended into the picture as they would be into the window.
+QImage::Format targetFormat(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (target != nullptr && target->devType() == QInternal::Image)
+        return static_cast<const QImage*>(target)->format();
+    return QImage::Format_RGB32;
+}
+
+QHash<EntryKey, QImage>& entryPictures() {
+    static QHash<EntryKey, QImage> pictures;
+    return pictures;
+}
 
 class TallerEntryDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 1);
+    }
+
+    // Drawn once, at its place, on the list's background colour and then copied: the same pixels
+    // as drawing it in place, since the entry covers its rectangle on a background of one colour.
+    // Anything else (a patterned background, a transformed painter) is drawn in place.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view == nullptr || option.rect.isEmpty() || !painter->transform().isIdentity()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QBrush background =
+            view->viewport()->palette().brush(view->viewport()->backgroundRole());
+        if (background.style() != Qt::SolidPattern || !background.color().isValid() ||
+            background.color().alpha() != 255) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatio();
+        EntryKey key{index.data(Qt::DisplayRole).toString(),
+                     int(option.state & kEntryStates),
+                     {int(option.features), int(option.displayAlignment), int(option.textElideMode),
+                      int(option.direction)},
+                     option.rect,
+                     ratio,
+                     background.color().rgba(),
+                     option.palette.cacheKey(),
+                     option.font.key()};
+        QHash<EntryKey, QImage>& pictures = entryPictures();
+        auto kept = pictures.constFind(key);
+        if (kept == pictures.constEnd()) {
+            QImage picture((QSizeF(option.rect.size()) * ratio).toSize(), targetFormat(*painter));
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(background.color());
+            {
+                QPainter drawn(&picture);
+                drawn.setRenderHints(painter->renderHints());
+                drawn.setFont(painter->font());
+                drawn.setPen(painter->pen());
+                drawn.translate(-option.rect.topLeft());
+                QStyledItemDelegate::paint(&drawn, option, index);
+            }
+            if (pictures.size() >= kKeptEntries) pictures.clear();
+            kept = pictures.insert(std::move(key), std::move(picture));
+        }
+        painter->drawImage(option.rect.topLeft(), *kept);
     }
 };
 
@@ -41,11 +138,26 @@ DropDownList::DropDownList(QWidget* owner) : QFrame(owner, Qt::Popup), m_view(ne
 void DropDownList::setModel(QAbstractItemModel* model, int column) {
     m_view->setModel(model);
     m_view->setModelColumn(column);
+    m_rowHeight = -1;
+    if (model == nullptr) return;
+    const auto remeasure = [this] { m_rowHeight = -1; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, remeasure);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, remeasure);
+    connect(model, &QAbstractItemModel::rowsMoved, this, remeasure);
+    connect(model, &QAbstractItemModel::dataChanged, this, remeasure);
+    connect(model, &QAbstractItemModel::modelReset, this, remeasure);
+    connect(model, &QAbstractItemModel::layoutChanged, this, remeasure);
 }
 
+// Measured once and again only after the entries, the font or the style changed: measuring lays
+// the first entry's text out.
 int DropDownList::rowHeight() const {
-    if (m_view->model() && m_view->model()->rowCount() > 0) return m_view->sizeHintForRow(0);
-    return m_view->fontMetrics().height() + 1;
+    if (m_rowHeight < 0) {
+        m_rowHeight = m_view->model() && m_view->model()->rowCount() > 0
+                          ? m_view->sizeHintForRow(0)
+                          : m_view->fontMetrics().height() + 1;
+    }
+    return m_rowHeight;
 }
 
 int DropDownList::heightForRows(int rows) const {
@@ -84,6 +196,9 @@ void DropDownList::pick(int row) {
 
 bool DropDownList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_view->viewport()) return handleViewportEvent(event);
+    if (watched == m_view &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        m_rowHeight = -1;
     if (watched == m_view && event->type() == QEvent::KeyPress)
         return handleViewKey(static_cast<QKeyEvent*>(event));
     return QFrame::eventFilter(watched, event);

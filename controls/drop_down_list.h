@@ -44,6 +44,7 @@ class DropDownList : public QFrame {
     void pick(int row);
 
     QListView* m_view;
+    mutable int m_rowHeight = -1;  // -1: to be measured
 };
 
 }  // namespace controls

@@ -46,6 +46,7 @@ TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {
 }
 
 void TransparentLabel::setCaption(const runtime::Text& caption) {
+    if (caption == m_caption) return;  // fitting and announcing the same caption shows nothing new
     const QString before = m_shown;
     m_caption = caption;
     m_shown = fromGbk(caption);

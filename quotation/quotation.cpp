@@ -107,13 +107,23 @@ void Quotation::showPresetRow(const catalogue::PresetRow& shown) {
 }
 
 bool Quotation::fillPartList(std::size_t row) {
-    std::vector<runtime::Text> names =
-        catalogue::listColumn(state_->session(), tableOf(row), catalogue::kNameColumn);
-    if (names.empty()) return false;
-    // A list held is without repeats: a listing equal to it needs no removal of repeats either.
-    if (rows_[row].parts != names) names = runtime::distinctTexts(std::move(names));
-    rows_[row].parts = std::move(names);
-    display_->showPartList(row, *rows_[row].parts);
+    std::optional<std::vector<runtime::Text>>& parts = rows_[row].parts;
+    // The listing is read over the list held: a table that has not changed since is compared
+    // with it, not copied. A list held is without repeats, so a listing equal to it is as well.
+    std::vector<runtime::Text> names = parts ? std::move(*parts) : std::vector<runtime::Text>();
+    const catalogue::Listing listing =
+        catalogue::listColumnInto(state_->session(), tableOf(row), catalogue::kNameColumn, names);
+    if (listing == catalogue::Listing::none) {
+        if (parts) *parts = std::move(names);
+        return false;
+    }
+    if (listing == catalogue::Listing::same) {
+        parts = std::move(names);
+        display_->showSamePartList(row);
+        return true;
+    }
+    parts = runtime::distinctTexts(std::move(names));
+    display_->showPartList(row, *parts);
     return true;
 }
 

@@ -49,6 +49,8 @@ class QuotationDisplay {
     virtual void showRowState(std::size_t row, RowState state) = 0;
     // The row's list is to be its empty entry (item value 0) and the names (1, 2, 3 ...).
     virtual void showPartList(std::size_t row, const std::vector<runtime::Text>& names) = 0;
+    // The row's list is filled again with the entries it holds (the last showPartList).
+    virtual void showSamePartList(std::size_t row) = 0;
     virtual void showCategoryCaption(std::size_t row, const runtime::Text& caption) = 0;
     virtual void showTotal(const runtime::Text& total) = 0;
     virtual void showCasePicture(const runtime::ByteSet& picture) = 0;

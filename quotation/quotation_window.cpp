@@ -28,19 +28,6 @@ constexpr std::array<std::string_view, 6> kClockLabels = {"标签时间年", "�
 // The units that follow the year, the month and the day on the clock strip.
 constexpr std::array<std::string_view, 3> kDateUnits = {"标签时间1", "标签时间3", "标签时间2"};
 
-// True when the list holds the empty entry and then exactly these names, valued 0, 1, 2, ...: the
-// list that a click has just filled is filled again as it drops down, with the same entries.
-bool holdsPartList(const controls::ComboBox& comboBox, const std::vector<runtime::Text>& names) {
-    if (comboBox.itemCount() != int(names.size()) + 1) return false;
-    if (!comboBox.itemBytes(0).empty() || comboBox.itemValue(0) != 0) return false;
-    for (std::size_t j = 0; j < names.size(); ++j) {
-        const int index = int(j) + 1;
-        if (comboBox.itemValue(index) != index || comboBox.itemBytes(index) != names[j])
-            return false;
-    }
-    return true;
-}
-
 // The control of that name in the loaded quotation window.
 template <class Kind>
 Kind* find(windows::WindowFramework& windows, std::string_view name) {
@@ -156,9 +143,15 @@ void QuotationWindow::scrollBarMoved() {
     quotation_.browsePreset(scrollBar_->position());
 }
 
+// The list drops down as a window of its own, which needs its combo box neither shown nor
+// hidden; the row shows what the click leaves it with, so that it is not shown in passing and
+// painted again when nothing in it has changed.
 void QuotationWindow::categoryClicked(std::size_t row) {
+    choosingRow_ = row;
     if (quotation_.showCategoryChoice(row)) rows_[row].comboBox->showList();
     quotation_.endCategoryChoice(row);
+    choosingRow_.reset();
+    showRowState(row, quotation_.row(row).state);
 }
 
 void QuotationWindow::partListAboutToDropDown(std::size_t row) {
@@ -198,6 +191,7 @@ void QuotationWindow::showPrice(std::size_t row, const runtime::Text& price) {
 }
 
 void QuotationWindow::showRowState(std::size_t row, RowState state) {
+    if (row == choosingRow_) return;  // settled when the click is over
     const CategoryRow& shown = rows_[row];
     switch (state) {
         case RowState::showingPart:
@@ -217,14 +211,14 @@ void QuotationWindow::showRowState(std::size_t row, RowState state) {
 
 void QuotationWindow::showPartList(std::size_t row, const std::vector<runtime::Text>& names) {
     controls::ComboBox& comboBox = *rows_[row].comboBox;
-    if (holdsPartList(comboBox, names)) {
-        // Rebuilding a list of 100k parts takes longer than comparing it.
-        comboBox.clearSelection();
-        return;
-    }
     comboBox.clearItems();
     comboBox.addItem({}, 0);
     comboBox.addItems(names, 1);
+}
+
+// The same entries put in again: the list as it was, with nothing selected.
+void QuotationWindow::showSamePartList(std::size_t row) {
+    rows_[row].comboBox->clearSelection();
 }
 
 void QuotationWindow::showCategoryCaption(std::size_t row, const runtime::Text& caption) {

@@ -91,6 +91,7 @@ class QuotationWindow : public QObject, private QuotationDisplay {
     void showPrice(std::size_t row, const runtime::Text& price) override;
     void showRowState(std::size_t row, RowState state) override;
     void showPartList(std::size_t row, const std::vector<runtime::Text>& names) override;
+    void showSamePartList(std::size_t row) override;
     void showCategoryCaption(std::size_t row, const runtime::Text& caption) override;
     void showTotal(const runtime::Text& total) override;
     void showCasePicture(const runtime::ByteSet& picture) override;
@@ -112,6 +113,9 @@ class QuotationWindow : public QObject, private QuotationDisplay {
     controls::Label* remarksLabel_;
     controls::PictureBox* casePicture_;
     controls::TransparentLabel* footerLabel_;
+
+    // The row whose category button is being handled: its state is shown when the click is over.
+    std::optional<std::size_t> choosingRow_;
 
     Quotation quotation_;
     TimeSource now_;

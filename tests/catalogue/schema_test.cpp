@@ -71,6 +71,45 @@ TEST_F(SchemaTest, ListColumnOfNothing) {
     EXPECT_EQ(listColumn(session, "cpu", "MC"), std::vector<Text>(5));
 }
 
+// Reading a listing over the list held: it compares, overwrites what differs, and leaves the list
+// alone when there is nothing to list.
+TEST_F(SchemaTest, ListColumnIntoTellsWhetherTheListHeldTheListingAlready) {
+    const std::vector<Text> listing = listColumn(session, "cpu", "mc");
+    const auto changedAt = [&](std::size_t at, Text value) {
+        std::vector<Text> held = listing;
+        held[at] = std::move(value);
+        return held;
+    };
+    std::vector<Text> longer = listing;
+    longer.push_back("i3");
+    const std::pair<std::vector<Text>, Listing> cases[] = {
+        {listing, Listing::same},
+        {{}, Listing::changed},
+        {std::vector<Text>(listing.begin(), listing.end() - 1), Listing::changed},
+        {longer, Listing::changed},
+        {changedAt(3, "x"), Listing::changed},  // the NULL name is read as ""
+        {changedAt(1, listing[1] + " "), Listing::changed},
+        {changedAt(4, "I3"), Listing::changed},
+    };
+    for (const auto& [held, outcome] : cases) {
+        std::vector<Text> values = held;
+        EXPECT_EQ(listColumnInto(session, "cpu", "mc", values), outcome) << held.size();
+        EXPECT_EQ(values, listing);
+    }
+    std::vector<Text> values = listing;
+    EXPECT_EQ(listColumnInto(session, "tjpzd", "cpu", values), Listing::none);
+    EXPECT_EQ(listColumnInto(0, "cpu", "mc", values), Listing::none);
+    EXPECT_EQ(values, listing);
+    EXPECT_EQ(liveRecordSetCount(), 0u);
+
+    // A name is its bytes up to the first zero byte, compared as such.
+    fill("CREATE TABLE nc (mc VARBINARY(20)); INSERT INTO nc VALUES (x'41004200'), ('AB')");
+    values = {"AB", "AB"};
+    EXPECT_EQ(listColumnInto(session, "nc", "mc", values), Listing::changed);
+    EXPECT_EQ(values, (std::vector<Text>{"A", "AB"}));
+    EXPECT_EQ(listColumnInto(session, "nc", "mc", values), Listing::same);
+}
+
 // The listing sends its own "SET NAMES 'gbk'": it speaks gbk even after the session was
 // switched to another character set.
 TEST_F(SchemaTest, ListColumnSwitchesToGbk) {

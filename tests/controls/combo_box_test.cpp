@@ -9,6 +9,7 @@
 #include "controls/drop_down_list.h"
 #include "controls/edit_box.h"
 #include "controls/gbk_text.h"
+#include "runtime/text.h"
 
 using controls::ComboBox;
 
@@ -203,6 +204,42 @@ TEST_F(ComboBoxTest, EntriesAreOnePixelTallerThanStandard) {
     standard.setModel(combo->model());
     standard.setItemDelegate(new QStyledItemDelegate(&standard));
     EXPECT_EQ(list()->sizeHintForRow(0), standard.sizeHintForRow(0) + 1);
+}
+
+// The list keeps the pictures of the entries it has drawn: drawn again, from the pictures or
+// afresh, they are the pixels the style itself draws, a highlighted entry and one cut short by
+// an ellipsis included.
+TEST_F(ComboBoxTest, EntriesLookAsTheStyleDrawsThemWhenDrawnAgain) {
+    combo->clearItems();
+    combo->addItem("", 0);
+    combo->addItem(runtime::gbk(u8"英特尔 酷睿 i5-12400F 盒装"), 1);
+    combo->addItem(runtime::gbk(u8"超长的名字：华硕 ROG STRIX Z790-E GAMING WIFI II 主板"), 2);
+    for (int i = 3; i <= 30; ++i) combo->addItem(entry(i), i);
+    combo->setCurrentIndex(1);
+    openByProgram();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->dropDownList()));
+    QWidget* viewport = list()->viewport();
+    const QImage first = viewport->grab().toImage();
+    const QImage again = viewport->grab().toImage();
+    list()->setCurrentIndex(list()->model()->index(2, 0));
+    const QImage moved = viewport->grab().toImage();
+
+    struct Standard : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        QSize sizeHint(const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const override {
+            return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 1);
+        }
+    };
+    list()->setItemDelegate(new Standard(list()));
+    list()->setCurrentIndex(list()->model()->index(1, 0));
+    const QImage standard = viewport->grab().toImage();
+    list()->setCurrentIndex(list()->model()->index(2, 0));
+    const QImage standardMoved = viewport->grab().toImage();
+    EXPECT_EQ(first, standard);
+    EXPECT_EQ(again, standard);
+    EXPECT_EQ(moved, standardMoved);
+    EXPECT_NE(standard, standardMoved);
 }
 
 // The list is built on first use: it must still show the font and colour set on the box

@@ -22,6 +22,7 @@ struct ShownDisplay : quotation::QuotationDisplay {
     std::map<std::size_t, Text> names, prices, captions, presetCaptions;
     std::map<std::size_t, RowState> states;
     std::map<std::size_t, std::vector<Text>> lists;
+    std::map<std::size_t, int> sameLists;  // how often a list was filled again unchanged
     Text total, configuration, remarks;
     runtime::ByteSet picture;
     int pictureWrites = 0;
@@ -33,6 +34,7 @@ struct ShownDisplay : quotation::QuotationDisplay {
     void showPartList(std::size_t row, const std::vector<Text>& names) override {
         lists[row] = names;
     }
+    void showSamePartList(std::size_t row) override { ++sameLists[row]; }
     void showCategoryCaption(std::size_t row, const Text& caption) override {
         captions[row] = caption;
     }
@@ -113,6 +115,30 @@ TEST_F(QuotationTest, AListHoldsEachNameOnceInServerOrderAndFollowsTheTableAsItI
     EXPECT_FALSE(quotation.fillPartList(cpu));
     EXPECT_TRUE(quotation.showCategoryChoice(cpu));
     EXPECT_EQ(utf8s(*quotation.row(cpu).parts), std::vector<std::string>{"D"});
+}
+
+// A list filled again from a table that has not changed is the list shown already; any change,
+// a repeat included, gives the list again.
+TEST_F(QuotationTest, AListFilledAgainFromAnUnchangedTableIsTheSameList) {
+    fill("INSERT INTO cpu (mc, dj) VALUES ('B', '1'), ('A', '2'), ('C', '3')");
+    auto& quotation = open();
+    const auto filled = [&](std::vector<std::string> expected, int same) {
+        ASSERT_TRUE(quotation.fillPartList(cpu));
+        EXPECT_EQ(utf8s(*quotation.row(cpu).parts), expected);
+        EXPECT_EQ(utf8s(shown_.lists[cpu]), expected);
+        EXPECT_EQ(shown_.sameLists[cpu], same);
+    };
+    filled({"B", "A", "C"}, 0);
+    filled({"B", "A", "C"}, 1);
+    fill("INSERT INTO cpu (mc, dj) VALUES ('A', '4')");
+    filled({"B", "A", "C"}, 1);
+    filled({"B", "A", "C"}, 1);  // a listing with a repeat is never the list itself
+    fill("UPDATE cpu SET mc = 'a' WHERE mc = 'A'");
+    filled({"B", "a", "C"}, 1);
+    filled({"B", "a", "C"}, 1);
+    fill("DELETE FROM cpu WHERE dj = '4'");  // the repeat gone: the list it gave is the listing
+    filled({"B", "a", "C"}, 2);
+    filled({"B", "a", "C"}, 3);
 }
 
 TEST_F(QuotationTest, AClickOnATableThatNeverHadPartsOpensNoList) {
