@@ -12,8 +12,13 @@ QString WindowDefinitions::builtInFolder() {
 }
 
 std::optional<WindowDefinitions> WindowDefinitions::read(const QString& folder) {
-    const QStringList forms =
-        QDir(folder).entryList({QStringLiteral("*.ui")}, QDir::Files, QDir::Name);
+    // The forms are the folder's *.ui files, in any case, by name. Picked by their ending here
+    // rather than by a name filter, which QDir matches with a regular expression: compiling it
+    // alone brought in the expression library at start-up.
+    QStringList forms = QDir(folder).entryList(QDir::Files, QDir::Name);
+    forms.removeIf([](const QString& name) {
+        return !name.endsWith(QLatin1String(".ui"), Qt::CaseInsensitive);
+    });
     if (forms.isEmpty()) return std::nullopt;
     WindowDefinitions all;
     for (const QString& form : forms) {
