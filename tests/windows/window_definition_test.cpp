@@ -79,13 +79,17 @@ TEST(WindowDefinitions, ReadEveryFormOfTheFolder) {
     TempFolder folder;
     writeFile(folder / "a.ui", formWithControls);
     writeFile(folder / "b.ui", formWithId("7", "乙窗口"));
+    writeFile(folder / "c.UI", formWithId("9"));  // the ending in any case
     writeFile(folder / "notes.txt", "not a form");
+    writeFile(folder / "d.ui.bak", formWithId("10"));
     const auto definitions = WindowDefinitions::read(QString::fromStdString(folder.path()));
     ASSERT_TRUE(definitions);
     ASSERT_TRUE(definitions->find(7));
     EXPECT_EQ(definitions->find(7)->name, QStringLiteral("乙窗口"));
     EXPECT_TRUE(definitions->find(0x12345678));
+    EXPECT_TRUE(definitions->find(9));
     EXPECT_FALSE(definitions->find(8));
+    EXPECT_FALSE(definitions->find(10));
 }
 
 TEST(WindowDefinitions, AnUnreadableFolderGivesNone) {
