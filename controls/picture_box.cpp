@@ -44,7 +44,7 @@ void PictureBox::showStill(const QImage& image) {
 
 void PictureBox::recompose() {
     m_shown = m_format == PictureFormat::Png && !m_decoded.isNull()
-                  ? compositeOverBackground(m_decoded, effectiveColour(m_background))
+                  ? m_recent.composedOver(m_decoded, effectiveColour(m_background))
                   : m_decoded;
     update();
 }

@@ -19,4 +19,20 @@ QImage RecentPictures::decoded(const runtime::ByteSet& bytes, PictureFormat form
     return image;
 }
 
+QImage RecentPictures::composedOver(const QImage& picture, const QColor& background) {
+    const auto found = std::ranges::find_if(m_composed, [&](const Composed& composed) {
+        return composed.pictureKey == picture.cacheKey() &&
+               composed.background == background.rgba();
+    });
+    if (found != m_composed.end()) {
+        std::rotate(m_composed.begin(), found, found + 1);
+        return m_composed.front().image;
+    }
+    QImage image = compositeOverBackground(picture, background);
+    if (image.sizeInBytes() > kLargestKept) return image;
+    m_composed.push_front({picture.cacheKey(), background.rgba(), image});
+    if (m_composed.size() > kCapacity) m_composed.pop_back();
+    return image;
+}
+
 }  // namespace controls

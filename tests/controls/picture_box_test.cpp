@@ -131,6 +131,15 @@ TEST_F(PictureBoxTest, PngAlphaIsCompositedOverTheBackground) {
 
     box.setBackgroundColor(QColor(0, 0, 0));
     EXPECT_EQ(box.shownImage().pixel(0, 0), qRgb(0, 0, 0)) << "follows the background";
+
+    // Shown again after another picture, over either background: composed over the one it has.
+    const runtime::ByteSet bytes = box.picture();
+    box.setPicture(fixtures::pictureNamed("png"));
+    box.setPicture(bytes);
+    EXPECT_EQ(box.shownImage().pixel(1, 0), qRgb(100, 50, 25));  // 100.39, 50.20, 25.10
+    box.setBackgroundColor(QColor(10, 20, 30));
+    EXPECT_EQ(box.shownImage().pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(box.shownImage().pixel(1, 0), qRgb(105, 60, 40));
 }
 
 TEST_F(PictureBoxTest, ALargePictureIsCutOffNotScaled) {
