@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "runtime/datetime.h"
 #include "runtime/text.h"
@@ -22,17 +23,19 @@ struct FieldValue {
     bool isNull() const { return bytes == nullptr; }
 };
 
-// Inline for the read loops: the bytes up to the first zero byte.
+// A field as text: the bytes up to the first zero byte, none for SQL NULL.
+inline std::string_view fieldText(const FieldValue& field) {
+    if (field.isNull()) return {};
+    return std::string_view(field.bytes, strnlen(field.bytes, field.length));
+}
+
+// Inline for the read loops.
 inline void convertField(const FieldValue& field, runtime::Text& variable) {
-    if (field.isNull()) {
-        variable.clear();
-        return;
-    }
-    const std::size_t length = strnlen(field.bytes, field.length);
-    if (length > variable.capacity())
-        variable = runtime::Text(field.bytes, length);  // one new block of the right size
+    const std::string_view text = fieldText(field);
+    if (text.size() > variable.capacity())
+        variable = runtime::Text(text);  // one new block of the right size
     else
-        variable.assign(field.bytes, length);
+        variable.assign(text);
 }
 void convertField(const FieldValue& field, runtime::ByteSet& variable);
 void convertField(const FieldValue& field, bool& variable);

@@ -1,5 +1,4 @@
 // The statements of the catalogue and the order in which their results are read.
-#include <cstring>
 #include <string>
 
 #include "catalogue/registry.h"
@@ -74,10 +73,7 @@ Listing listColumnInto(SessionHandle session, std::string_view table, std::strin
     for (Text& value : values) {
         // A column the table lacks leaves every value empty.
         const std::optional<FieldValue> read = recordSet.field(field);
-        const std::string_view bytes =
-            read && !read->isNull()
-                ? std::string_view(read->bytes, strnlen(read->bytes, read->length))
-                : std::string_view();
+        const std::string_view bytes = read ? fieldText(*read) : std::string_view();
         if (value != bytes) {
             value.assign(bytes);
             changed = true;

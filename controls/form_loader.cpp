@@ -111,12 +111,6 @@ class PlainFormReader {
         return true;
     }
 
-    static const XML_Char* attribute(const XML_Char** attributes, std::string_view name) {
-        for (; attributes[0]; attributes += 2)
-            if (name == attributes[0]) return attributes[1];
-        return nullptr;
-    }
-
     std::optional<Place> placeOf(std::string_view name, const XML_Char** attributes) {
         if (places_.empty()) {
             if (name != "ui" || !onlyAttributes(attributes, {"version"})) return {};
@@ -153,8 +147,8 @@ class PlainFormReader {
 
     std::optional<Place> startWidget(const XML_Char** attributes, FormWidget* parent) {
         if (!onlyAttributes(attributes, {"class", "name"})) return {};
-        const XML_Char* className = attribute(attributes, "class");
-        const XML_Char* name = attribute(attributes, "name");
+        const XML_Char* className = xmlAttribute(attributes, "class");
+        const XML_Char* name = xmlAttribute(attributes, "name");
         FormWidget widget{QString::fromUtf8(className ? className : ""),
                           QString::fromUtf8(name ? name : ""),
                           {},
@@ -171,8 +165,8 @@ class PlainFormReader {
 
     std::optional<Place> startProperty(const XML_Char** attributes) {
         if (!onlyAttributes(attributes, {"name", "stdset"})) return {};
-        const XML_Char* name = attribute(attributes, "name");
-        const XML_Char* stdset = attribute(attributes, "stdset");
+        const XML_Char* name = xmlAttribute(attributes, "name");
+        const XML_Char* stdset = xmlAttribute(attributes, "stdset");
         if (!name || (stdset && std::string_view(stdset) != "0" && std::string_view(stdset) != "1"))
             return {};
         const std::string_view view(name);
@@ -190,7 +184,7 @@ class PlainFormReader {
             if (!onlyAttributes(attributes, {"notr", "comment", "extracomment"})) return {};
         } else if (kind == "color") {
             if (!onlyAttributes(attributes, {"alpha"})) return {};
-            if (const XML_Char* alpha = attribute(attributes, "alpha")) {
+            if (const XML_Char* alpha = xmlAttribute(attributes, "alpha")) {
                 property.alpha = toInt(alpha);
                 if (!property.alpha) return {};
             }
@@ -297,7 +291,6 @@ std::optional<QVariant> valueOf(const QObject& object, const FormProperty& prope
     return QVariant(value);
 }
 
-// Builds the widget and everything inside it; false where the form turns out not to be plain.
 // The widgets QUiLoader puts their children into in ways of their own (pages, docks, a central
 // widget ...), rather than just making them their children.
 bool holdsChildrenItsOwnWay(const QWidget& widget) {
@@ -308,6 +301,7 @@ bool holdsChildrenItsOwnWay(const QWidget& widget) {
            qobject_cast<const QWizard*>(&widget);
 }
 
+// Builds the widget and everything inside it; false where the form turns out not to be plain.
 bool build(const FormWidget& form, QWidget* parent, QUiLoader& loader, QWidget*& built) {
     built = loader.createWidget(form.className, parent, form.name);
     if (!built) return parent != nullptr;  // a control that cannot be made is left out

@@ -21,6 +21,13 @@ inline XmlParser makeXmlParser() {
     return XmlParser(XML_ParserCreate("UTF-8"));
 }
 
+// The value of the attribute of that name among a start tag's (name, value) pairs, or nullptr.
+inline const XML_Char* xmlAttribute(const XML_Char** attributes, std::string_view name) {
+    for (; attributes[0]; attributes += 2)
+        if (name == attributes[0]) return attributes[1];
+    return nullptr;
+}
+
 template <class Reader>
 XML_Status readXml(const XmlParser& parser, Reader& reader, const QByteArray& document) {
     XML_SetUserData(parser.get(), &reader);

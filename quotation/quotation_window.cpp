@@ -175,18 +175,12 @@ void QuotationWindow::orderClicked() {
 }
 
 void QuotationWindow::showName(std::size_t row, const runtime::Text& name) {
-    if (held_) {
-        held_->names[row] = name;
-        return;
-    }
+    if (hold([&](HeldWrites& held) { held.names[row] = name; })) return;
     rows_[row].editBox->setContent(name);
 }
 
 void QuotationWindow::showPrice(std::size_t row, const runtime::Text& price) {
-    if (held_) {
-        held_->prices[row] = price;
-        return;
-    }
+    if (hold([&](HeldWrites& held) { held.prices[row] = price; })) return;
     rows_[row].priceLabel->setCaption(price);
 }
 
@@ -222,50 +216,32 @@ void QuotationWindow::showSamePartList(std::size_t row) {
 }
 
 void QuotationWindow::showCategoryCaption(std::size_t row, const runtime::Text& caption) {
-    if (held_) {
-        held_->categoryCaptions[row] = caption;
-        return;
-    }
+    if (hold([&](HeldWrites& held) { held.categoryCaptions[row] = caption; })) return;
     rows_[row].button->setCaption(caption);
 }
 
 void QuotationWindow::showTotal(const runtime::Text& total) {
-    if (held_) {
-        held_->total = total;
-        return;
-    }
+    if (hold([&](HeldWrites& held) { held.total = total; })) return;
     totalLabel_->setCaption(total);
 }
 
 void QuotationWindow::showCasePicture(const runtime::ByteSet& picture) {
-    if (held_) {
-        held_->casePicture = picture;
-        return;
-    }
+    if (hold([&](HeldWrites& held) { held.casePicture = picture; })) return;
     casePicture_->setPicture(picture);
 }
 
 void QuotationWindow::showPresetCaption(std::size_t preset, const runtime::Text& caption) {
-    if (held_) {
-        held_->presetCaptions[preset] = caption;
-        return;
-    }
+    if (hold([&](HeldWrites& held) { held.presetCaptions[preset] = caption; })) return;
     presetButtons_[preset]->setCaption(caption);
 }
 
 void QuotationWindow::showConfigurationCaption(const runtime::Text& caption) {
-    if (held_) {
-        held_->configurationCaption = caption;
-        return;
-    }
+    if (hold([&](HeldWrites& held) { held.configurationCaption = caption; })) return;
     configurationBox_->setCaption(caption);
 }
 
 void QuotationWindow::showRemarks(const runtime::Text& remarks) {
-    if (held_) {
-        held_->remarks = remarks;
-        return;
-    }
+    if (hold([&](HeldWrites& held) { held.remarks = remarks; })) return;
     remarksLabel_->setCaption(remarks);
 }
 

@@ -76,6 +76,13 @@ class QuotationWindow : public QObject, private QuotationDisplay {
 
     void connectEvents();
     void showHeldWrites();
+    // While the creation handler runs, keeps a write in the held writes instead and says so.
+    template <class Keep>
+    bool hold(Keep keep) {
+        if (!held_) return false;
+        keep(*held_);
+        return true;
+    }
 
     // The slots, one per event.
     void presetClicked(std::size_t preset);

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace windows {
 
@@ -79,9 +78,8 @@ class FormReader {
 
   private:
     static QString attribute(const XML_Char** attributes, std::string_view name) {
-        for (; attributes[0]; attributes += 2)
-            if (name == attributes[0]) return QString::fromUtf8(attributes[1]);
-        return {};
+        const XML_Char* value = controls::xmlAttribute(attributes, name);
+        return value ? QString::fromUtf8(value) : QString();
     }
 
     void fail() {
