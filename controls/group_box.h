@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QGroupBox>
+#include <QPixmap>
+#include <QStyle>
 
 #include "runtime/text.h"
 
@@ -35,7 +38,29 @@ class GroupBox : public QGroupBox {
     int fontWeight() const { return m_fontWeight; }
     void setFontWeight(int weight);
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
+    // What the style's drawing of the frame depends on.
+    struct FrameLook {
+        QSize size;
+        QStyle::State state;
+        qint64 palette = 0;
+        QString title;
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        int features = 0;
+        int alignment = 0;
+        const QStyle* style = nullptr;
+        qreal pixelRatio = 1;
+        bool operator==(const FrameLook&) const = default;
+    };
+
+    bool keepsFrame() const;
+    FrameLook frameLook() const;
+    void keepFrameLater();
+    void keepFrame();
     void applyFont();
     void applyColours();
 
@@ -44,6 +69,10 @@ class GroupBox : public QGroupBox {
     QColor m_backgroundColour;
     int m_charHeight = 0;
     int m_fontWeight = 400;
+    FrameLook m_frameLook;
+    QPixmap m_frame;
+    bool m_drawingFrame = false;
+    bool m_frameQueued = false;
 };
 
 }  // namespace controls

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 
 #include "controls/control_look.h"
+#include "controls/group_box.h"
 #include "controls/shape_box.h"
 #include "controls/super_button.h"
 #include "controls/transparent_label.h"
@@ -110,6 +114,57 @@ TEST_F(SuperButtonPainting, ADisabledCaptionIsEmbossed) {
     EXPECT_EQ(countNear(disabled, qRgb(255, 0, 0)), 0);
     EXPECT_GT(countNear(disabled, button.palette().color(QPalette::Dark).rgb()), 5);
     EXPECT_GT(countNear(disabled, button.palette().color(QPalette::Light).rgb()), 5);
+}
+
+// The box keeps its drawn frame: the whole box, and pieces of it painted again behind a child,
+// are what the style draws for a plain group box of the same look, in the window, also after the
+// title, colours, font, state or size have changed.
+TEST(GroupBoxPainting, TheKeptFrameIsWhatTheStyleDraws) {
+    const QRect place(10, 20, 200, 120);
+    QWidget window, plainWindow;
+    for (QWidget* w : {&window, &plainWindow}) w->resize(300, 200);
+    auto* box = new GroupBox(&window);
+    box->setGeometry(place);
+    box->setCharHeight(19);
+    box->setCaption("\xC5\xE4\xD6\xC3\xB5\xA5");
+    box->setAlignment(Qt::AlignHCenter);
+    auto* plain = new QGroupBox(&plainWindow);
+    plain->setAutoFillBackground(true);
+    const auto styleDrawn = [&](const QRect& piece) {
+        plain->setGeometry(box->geometry());
+        plain->setPalette(box->palette());
+        plain->setFont(box->font());
+        plain->setTitle(box->title());
+        plain->setAlignment(box->alignment());
+        plain->setEnabled(box->isEnabled());
+        return plainWindow.grab(piece).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawn = [&](const QRect& piece) {
+        return window.grab(piece).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QRect pieces[] = {{0, 0, 200, 120},  {70, 0, 60, 24},  {0, 8, 40, 30},
+                            {150, 90, 50, 30}, {60, 50, 40, 24}, {190, 100, 50, 30}};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as built", [] {}},
+        {"drawn again", [] {}},
+        {"title", [&] { box->setCaption("\xC5\xE4\xD6\xC3\xCB\xB5\xC3\xF7"); }},
+        {"text colour", [&] { box->setTextColor(QColor(96, 96, 96)); }},
+        {"background", [&] { box->setBackgroundColor(QColor(200, 220, 255)); }},
+        {"font", [&] { box->setCharHeight(12); }},
+        {"disabled", [&] { box->setEnabled(false); }},
+        {"resized", [&] { box->resize(240, 130); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        for (const char* when : {"painted", "kept"}) {
+            for (const QRect& piece : pieces) {
+                const QRect inWindow = piece.translated(place.topLeft());
+                EXPECT_EQ(drawn(inWindow), styleDrawn(inWindow))
+                    << change << ", " << when << ", piece at " << piece.x() << "," << piece.y();
+            }
+            QCoreApplication::processEvents();  // the frame is kept once the painting is over
+        }
+    }
 }
 
 TEST(ShapeBoxPainting, RoundedOutlineInsideTheBoxWithoutFill) {
