@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/control_accessibility.h"
 #include "controls/control_look.h"
@@ -17,6 +18,7 @@ SuperButton::SuperButton(QWidget* parent) : QAbstractButton(parent) {
     installControlAccessibility();
     setAttribute(Qt::WA_Hover);
     applyFont();
+    updateOpaqueness();
 }
 
 void SuperButton::setCaption(const runtime::Text& caption) {
@@ -44,7 +46,15 @@ void SuperButton::applyFont() {
 
 void SuperButton::setColour(QColor& slot, const QColor& colour) {
     slot = colour;
+    updateOpaqueness();
     update();
+}
+
+// Faces of opaque colours cover every pixel of the button, so what lies behind it need not be
+// painted again each time the button changes.
+void SuperButton::updateOpaqueness() {
+    const auto opaque = [](const QColor& face) { return effectiveColour(face).alpha() == 255; };
+    setAttribute(Qt::WA_OpaquePaintEvent, std::ranges::all_of(m_faceColours, opaque));
 }
 
 SuperButton::State SuperButton::state() const {

@@ -62,6 +62,7 @@ class SuperButton : public QAbstractButton {
 
   private:
     void setColour(QColor& slot, const QColor& colour);
+    void updateOpaqueness();
     void applyFont();
     void paintFrame(QPainter& painter, bool raised) const;
     void paintCaption(QPainter& painter, const QColor& textColour) const;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -164,6 +165,32 @@ TEST(GroupBoxPainting, TheKeptFrameIsWhatTheStyleDraws) {
             }
             QCoreApplication::processEvents();  // the frame is kept once the painting is over
         }
+    }
+}
+
+// A button of opaque faces covers what lies behind it, so its container is not painted again
+// each time the button changes; behind a translucent face it is.
+TEST(SuperButtonBackground, TheContainerIsPaintedAgainOnlyBehindATranslucentFace) {
+    struct Container : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } container;
+    container.resize(100, 60);
+    auto* button = new SuperButton(&container);
+    button->setGeometry(10, 10, 45, 24);
+    container.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+    for (const auto& [face, paintedBehind] :
+         {std::pair{QColor(227, 227, 227), false}, std::pair{QColor(227, 227, 227, 128), true},
+          std::pair{QColor(), false}}) {
+        button->setPressedFaceColor(face);
+        QCoreApplication::processEvents();
+        container.paints = 0;
+        button->setDown(true);
+        button->repaint();
+        EXPECT_EQ(container.paints > 0, paintedBehind) << face.name(QColor::HexArgb).toStdString();
+        button->setDown(false);
+        QCoreApplication::processEvents();
     }
 }
 
