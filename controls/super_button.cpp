@@ -115,7 +115,9 @@ bool SuperButton::event(QEvent* event) {
         default:
             break;
     }
-    return QAbstractButton::event(event);
+    const bool handled = QAbstractButton::event(event);
+    if (event->type() == QEvent::Polish) updateOpaqueness();  // the style's polish clears it
+    return handled;
 }
 
 }  // namespace controls

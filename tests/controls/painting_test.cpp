@@ -181,9 +181,9 @@ TEST(SuperButtonBackground, TheContainerIsPaintedAgainOnlyBehindATranslucentFace
     container.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
     for (const auto& [face, paintedBehind] :
-         {std::pair{QColor(227, 227, 227), false}, std::pair{QColor(227, 227, 227, 128), true},
-          std::pair{QColor(), false}}) {
-        button->setPressedFaceColor(face);
+         {std::pair{QColor(), false}, std::pair{QColor(227, 227, 227, 128), true},
+          std::pair{QColor(227, 227, 227), false}}) {
+        if (face != button->pressedFaceColor()) button->setPressedFaceColor(face);
         QCoreApplication::processEvents();
         container.paints = 0;
         button->setDown(true);
