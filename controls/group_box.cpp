@@ -1,8 +1,5 @@
 #include "controls/group_box.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-#include <QRectF>
 #include <QStyleOptionGroupBox>
 
 #include "controls/control_look.h"
@@ -10,7 +7,8 @@
 
 namespace controls {
 
-GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {
+GroupBox::GroupBox(QWidget* parent)
+    : QGroupBox(parent), m_kept(this, 1, [this] { return frameLook(); }) {
     setAutoFillBackground(true);
     applyColours();
     applyFont();
@@ -23,35 +21,16 @@ void GroupBox::setCaption(const runtime::Text& caption) {
 
 // A child over the frame (a button pressed, a list closed over it) has the frame painted again
 // behind it each time it changes, and the style draws the whole frame and its title for every
-// such piece. The box is drawn once instead, kept for as long as it looks the same, and each
-// piece is copied from it. A box that does not look as kept is painted by the style, and drawn
-// to be kept once the painting is over (a widget cannot be drawn while it paints). Over a
-// background that is not opaque the style always paints.
+// such piece. The box's drawing is kept instead, over an opaque background.
 void GroupBox::paintEvent(QPaintEvent* event) {
-    if (m_drawingFrame || !keepsFrame()) {
-        QGroupBox::paintEvent(event);
-        return;
-    }
-    if (!(frameLook() == m_frameLook)) {
-        QGroupBox::paintEvent(event);
-        keepFrameLater();
-        return;
-    }
-    const QRect piece = event->rect();
-    const qreal ratio = m_frame.devicePixelRatio();
-    QPainter painter(this);
-    painter.drawPixmap(piece.topLeft(), m_frame,
-                       QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
+    if (!m_kept.paint(*event)) QGroupBox::paintEvent(event);
 }
 
-bool GroupBox::keepsFrame() const {
-    return autoFillBackground() && palette().brush(backgroundRole()).isOpaque();
-}
-
-GroupBox::FrameLook GroupBox::frameLook() const {
+std::optional<GroupBox::FrameLook> GroupBox::frameLook() const {
+    if (!autoFillBackground() || !palette().brush(backgroundRole()).isOpaque()) return {};
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    return {
+    return FrameLook{
         .size = size(),
         .state = option.state,
         .palette = option.palette.cacheKey(),
@@ -63,26 +42,6 @@ GroupBox::FrameLook GroupBox::frameLook() const {
         .style = style(),
         .pixelRatio = devicePixelRatioF(),
     };
-}
-
-void GroupBox::keepFrameLater() {
-    if (m_frameQueued) return;
-    m_frameQueued = true;
-    QMetaObject::invokeMethod(this, &GroupBox::keepFrame, Qt::QueuedConnection);
-}
-
-// The box drawn by its own painting, background and all, without its children.
-void GroupBox::keepFrame() {
-    m_frameQueued = false;
-    if (!keepsFrame()) return;
-    const FrameLook look = frameLook();
-    QPixmap frame(size() * look.pixelRatio);
-    frame.setDevicePixelRatio(look.pixelRatio);
-    m_drawingFrame = true;
-    render(&frame, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    m_drawingFrame = false;
-    m_frame = std::move(frame);
-    m_frameLook = look;
 }
 
 void GroupBox::setCaptionString(const QString& caption) {

@@ -5,9 +5,10 @@
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
-#include <QPixmap>
 #include <QStyle>
+#include <optional>
 
+#include "controls/kept_drawing.h"
 #include "runtime/text.h"
 
 namespace controls {
@@ -57,10 +58,7 @@ class GroupBox : public QGroupBox {
         bool operator==(const FrameLook&) const = default;
     };
 
-    bool keepsFrame() const;
-    FrameLook frameLook() const;
-    void keepFrameLater();
-    void keepFrame();
+    std::optional<FrameLook> frameLook() const;
     void applyFont();
     void applyColours();
 
@@ -69,10 +67,7 @@ class GroupBox : public QGroupBox {
     QColor m_backgroundColour;
     int m_charHeight = 0;
     int m_fontWeight = 400;
-    FrameLook m_frameLook;
-    QPixmap m_frame;
-    bool m_drawingFrame = false;
-    bool m_frameQueued = false;
+    KeptDrawing<FrameLook> m_kept;
 };
 
 }  // namespace controls

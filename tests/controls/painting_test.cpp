@@ -168,6 +168,43 @@ TEST(GroupBoxPainting, TheKeptFrameIsWhatTheStyleDraws) {
     }
 }
 
+// The drawing of each look is kept: painted again from it, the button shows what it painted
+// itself, and after a change of caption, colour, state or size it shows what a new button of the
+// same settings paints.
+TEST(SuperButtonKeptDrawing, PaintsWhatTheButtonItselfPaints) {
+    const std::function<void(SuperButton&)> changes[] = {
+        [](SuperButton& b) {
+            b.resize(45, 24);
+            b.setCaption("\xB4\xA6\xC0\xED\xC6\xF7");
+            b.setCharHeight(12);
+        },
+        [](SuperButton&) {},
+        [](SuperButton& b) { b.setDown(true); },
+        [](SuperButton& b) { b.setPressedTextColor(QColor(255, 0, 0)); },
+        [](SuperButton& b) { b.setPressedFaceColor(QColor(200, 220, 255)); },
+        [](SuperButton& b) { b.setDown(false); },
+        [](SuperButton& b) { b.setCaption("\xB5\xE7 \xD4\xB4"); },
+        [](SuperButton& b) { b.setNormalFaceColor(QColor(255, 255, 200)); },
+        [](SuperButton& b) { b.setCharHeight(17); },
+        [](SuperButton& b) { b.setEnabled(false); },
+        [](SuperButton& b) { b.resize(60, 30); },
+    };
+    const auto paint = [](SuperButton& b) {
+        return b.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    SuperButton button;
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        changes[step](button);
+        SuperButton fresh;
+        for (std::size_t i = 0; i <= step; ++i) changes[i](fresh);
+        const QImage expected = paint(fresh);
+        for (const char* when : {"painted", "kept"}) {
+            EXPECT_EQ(paint(button), expected) << "step " << step << ", " << when;
+            QCoreApplication::processEvents();  // the look is kept once the painting is over
+        }
+    }
+}
+
 // A button of opaque faces covers what lies behind it, so its container is not painted again
 // each time the button changes; behind a translucent face it is.
 TEST(SuperButtonBackground, TheContainerIsPaintedAgainOnlyBehindATranslucentFace) {

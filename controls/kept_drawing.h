@@ -1,0 +1,91 @@
+// KeptDrawing: a control's own drawing kept as a picture for each of its last few looks, so that
+// painting it again in a look it has had copies the picture instead of drawing it anew.
+//
+// A widget cannot be drawn while it paints, so a look not yet kept is painted as usual and drawn
+// to be kept once the painting is over, through the widget's own painting (QWidget::render):
+// the picture is the pixels the widget paints. Only an opaque widget can be kept, one that
+// paints every pixel of its rectangle; the look must hold everything its painting depends on.
+#pragma once
+
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QRectF>
+#include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace controls {
+
+template <typename Look>
+class KeptDrawing {
+  public:
+    // `lookNow`: what the widget looks like now, none while it cannot be kept (not opaque).
+    // `most`: the looks kept at once; the set is begun afresh when a new look finds it full.
+    KeptDrawing(QWidget* widget, std::size_t most, std::function<std::optional<Look>()> lookNow)
+        : m_widget(widget), m_most(most), m_lookNow(std::move(lookNow)) {}
+
+    // Paints the event's piece from the picture of the widget's look and says so; false when
+    // the widget is to paint itself: while it is drawn to be kept, while it cannot be kept, or
+    // in a look not yet kept, which is then drawn to be kept once the painting is over.
+    bool paint(const QPaintEvent& event) {
+        if (m_drawing) return false;
+        const std::optional<Look> look = m_lookNow();
+        if (!look) return false;
+        for (const Kept& kept : m_kept) {
+            if (!(kept.look == *look)) continue;
+            const QRect piece = event.rect();
+            const qreal ratio = kept.picture.devicePixelRatio();
+            QPainter painter(m_widget);
+            painter.drawPixmap(
+                piece.topLeft(), kept.picture,
+                QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
+            return true;
+        }
+        keepLater();
+        return false;
+    }
+
+  private:
+    struct Kept {
+        Look look;
+        QPixmap picture;
+    };
+
+    void keepLater() {
+        if (m_queued) return;
+        m_queued = true;
+        QMetaObject::invokeMethod(
+            m_widget, [this] { keep(); }, Qt::QueuedConnection);
+    }
+
+    // The look is asked again: the widget may have changed since it painted.
+    void keep() {
+        m_queued = false;
+        const std::optional<Look> look = m_lookNow();
+        if (!look) return;
+        for (const Kept& kept : m_kept)
+            if (kept.look == *look) return;
+        const qreal ratio = m_widget->devicePixelRatioF();
+        QPixmap picture(m_widget->size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        m_drawing = true;
+        m_widget->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        m_drawing = false;
+        if (m_kept.size() >= m_most) m_kept.clear();
+        m_kept.push_back({*look, std::move(picture)});
+    }
+
+    QWidget* m_widget;
+    std::size_t m_most;
+    std::function<std::optional<Look>()> m_lookNow;
+    std::vector<Kept> m_kept;
+    bool m_drawing = false;
+    bool m_queued = false;
+};
+
+}  // namespace controls
