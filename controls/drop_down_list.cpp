@@ -1,6 +1,7 @@
 #include "controls/drop_down_list.h"
 
 #include <QAbstractItemView>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
@@ -27,7 +28,7 @@ struct EntryKey {
     qreal pixelRatio;
     QRgb background;
     qint64 palette;
-    QString font;
+    QFont font;
 
     bool operator==(const EntryKey&) const = default;
 };
@@ -93,7 +94,7 @@ class TallerEntryDelegate : public QStyledItemDelegate {
                      ratio,
                      background.color().rgba(),
                      option.palette.cacheKey(),
-                     option.font.key()};
+                     option.font};
         QHash<EntryKey, QImage>& pictures = entryPictures();
         auto kept = pictures.constFind(key);
         if (kept == pictures.constEnd()) {
@@ -133,6 +134,22 @@ DropDownList::DropDownList(QWidget* owner) : QFrame(owner, Qt::Popup), m_view(ne
     m_view->viewport()->installEventFilter(this);
     m_view->installEventFilter(this);
     setFocusProxy(m_view);
+}
+
+// The plain one-pixel box around the list, filled as four lines: the style strokes it as a path
+// around the list, which cost as much as drawing the entries.
+void DropDownList::paintEvent(QPaintEvent* event) {
+    if (frameShape() != QFrame::Box || frameShadow() != QFrame::Plain || lineWidth() != 1) {
+        QFrame::paintEvent(event);
+        return;
+    }
+    const QRect box = frameRect();
+    const QColor colour = palette().color(QPalette::WindowText);
+    QPainter painter(this);
+    painter.fillRect(box.left(), box.top(), box.width(), 1, colour);
+    painter.fillRect(box.left(), box.bottom(), box.width(), 1, colour);
+    painter.fillRect(box.left(), box.top(), 1, box.height(), colour);
+    painter.fillRect(box.right(), box.top(), 1, box.height(), colour);
 }
 
 void DropDownList::setModel(QAbstractItemModel* model, int column) {

@@ -37,6 +37,7 @@ class DropDownList : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool handleViewportEvent(QEvent* event);

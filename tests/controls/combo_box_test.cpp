@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFrame>
+#include <QImage>
 #include <QListView>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -240,6 +243,31 @@ TEST_F(ComboBoxTest, EntriesLookAsTheStyleDrawsThemWhenDrawnAgain) {
     EXPECT_EQ(again, standard);
     EXPECT_EQ(moved, standardMoved);
     EXPECT_NE(standard, standardMoved);
+}
+
+// The list's frame is the plain one-pixel box the style draws for a frame of its kind.
+TEST_F(ComboBoxTest, TheListsFrameIsThePlainBoxTheStyleDraws) {
+    openByProgram();
+    controls::DropDownList* dropped = combo->dropDownList();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dropped));
+    QPalette colours = dropped->palette();
+    colours.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    dropped->setPalette(colours);
+    QFrame plain;
+    plain.setFrameStyle(QFrame::Box | QFrame::Plain);
+    plain.setPalette(dropped->palette());
+    plain.resize(dropped->size());
+    const QImage ours = dropped->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage style = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int right = ours.width() - 1, bottom = ours.height() - 1;
+    int edgePixels = 0;
+    for (int x = 0; x <= right; ++x)
+        for (int y = 0; y <= bottom; ++y)
+            if (x == 0 || y == 0 || x == right || y == bottom) {
+                ++edgePixels;
+                ASSERT_EQ(ours.pixel(x, y), style.pixel(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(edgePixels, 0);
 }
 
 // The list is built on first use: it must still show the font and colour set on the box
