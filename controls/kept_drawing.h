@@ -1,10 +1,12 @@
 // KeptDrawing: a control's own drawing kept as a picture for each of its last few looks, so that
 // painting it again in a look it has had copies the picture instead of drawing it anew.
 //
-// A widget cannot be drawn while it paints, so a look not yet kept is painted as usual and drawn
-// to be kept once the painting is over, through the widget's own painting (QWidget::render):
-// the picture is the pixels the widget paints. Only an opaque widget can be kept, one that
-// paints every pixel of its rectangle; the look must hold everything its painting depends on.
+// A look is kept once it has been painted twice: a control painted once and never again (most
+// are, at start-up) holds no picture. A widget cannot be drawn while it paints, so a look is
+// painted as usual and drawn to be kept once the painting is over, through the widget's own
+// painting (QWidget::render): the picture is the pixels the widget paints. Only an opaque widget
+// can be kept, one that paints every pixel of its rectangle; the look must hold everything its
+// painting depends on.
 #pragma once
 
 #include <QMetaObject>
@@ -13,6 +15,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QWidget>
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -31,13 +34,18 @@ class KeptDrawing {
 
     // Paints the event's piece from the picture of the widget's look and says so; false when
     // the widget is to paint itself: while it is drawn to be kept, while it cannot be kept, or
-    // in a look not yet kept, which is then drawn to be kept once the painting is over.
+    // in a look not yet kept (painted the second time, it is drawn to be kept once the painting
+    // is over).
     bool paint(const QPaintEvent& event) {
         if (m_drawing) return false;
         const std::optional<Look> look = m_lookNow();
         if (!look) return false;
         for (const Kept& kept : m_kept) {
             if (!(kept.look == *look)) continue;
+            if (kept.picture.isNull()) {
+                keepLater();
+                return false;
+            }
             const QRect piece = event.rect();
             const qreal ratio = kept.picture.devicePixelRatio();
             QPainter painter(m_widget);
@@ -46,15 +54,20 @@ class KeptDrawing {
                 QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
             return true;
         }
-        keepLater();
+        remember({*look, QPixmap()});
         return false;
     }
 
   private:
     struct Kept {
         Look look;
-        QPixmap picture;
+        QPixmap picture;  // none for a look painted once
     };
+
+    void remember(Kept kept) {
+        if (m_kept.size() >= m_most) m_kept.clear();
+        m_kept.push_back(std::move(kept));
+    }
 
     void keepLater() {
         if (m_queued) return;
@@ -68,16 +81,19 @@ class KeptDrawing {
         m_queued = false;
         const std::optional<Look> look = m_lookNow();
         if (!look) return;
-        for (const Kept& kept : m_kept)
-            if (kept.look == *look) return;
+        auto kept = std::find_if(m_kept.begin(), m_kept.end(),
+                                 [&](const Kept& k) { return k.look == *look; });
+        if (kept != m_kept.end() && !kept->picture.isNull()) return;
         const qreal ratio = m_widget->devicePixelRatioF();
         QPixmap picture(m_widget->size() * ratio);
         picture.setDevicePixelRatio(ratio);
         m_drawing = true;
         m_widget->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         m_drawing = false;
-        if (m_kept.size() >= m_most) m_kept.clear();
-        m_kept.push_back({*look, std::move(picture)});
+        if (kept != m_kept.end())
+            kept->picture = std::move(picture);
+        else
+            remember({*look, std::move(picture)});
     }
 
     QWidget* m_widget;

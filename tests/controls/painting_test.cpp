@@ -157,13 +157,13 @@ TEST(GroupBoxPainting, TheKeptFrameIsWhatTheStyleDraws) {
     };
     for (const auto& [change, apply] : changes) {
         apply();
-        for (const char* when : {"painted", "kept"}) {
+        for (const char* when : {"painted", "painted again", "kept"}) {
             for (const QRect& piece : pieces) {
                 const QRect inWindow = piece.translated(place.topLeft());
                 EXPECT_EQ(drawn(inWindow), styleDrawn(inWindow))
                     << change << ", " << when << ", piece at " << piece.x() << "," << piece.y();
             }
-            QCoreApplication::processEvents();  // the frame is kept once the painting is over
+            QCoreApplication::processEvents();  // kept once painted twice and the painting over
         }
     }
 }
@@ -198,9 +198,9 @@ TEST(SuperButtonKeptDrawing, PaintsWhatTheButtonItselfPaints) {
         SuperButton fresh;
         for (std::size_t i = 0; i <= step; ++i) changes[i](fresh);
         const QImage expected = paint(fresh);
-        for (const char* when : {"painted", "kept"}) {
+        for (const char* when : {"painted", "painted again", "kept"}) {
             EXPECT_EQ(paint(button), expected) << "step " << step << ", " << when;
-            QCoreApplication::processEvents();  // the look is kept once the painting is over
+            QCoreApplication::processEvents();  // kept once painted twice and the painting over
         }
     }
 }
