@@ -78,6 +78,47 @@ TEST_F(TransparentLabelPainting, AnEmptyCaptionLeavesTheContainerAsItIs) {
     EXPECT_EQ(countPixels(paint(), qRgb(0, 0, 200)), 80 * 40);
 }
 
+// A label shown a caption again takes the place and font a new label takes for it, after other
+// captions, character heights and effects (the widths it measured are kept).
+TEST(TransparentLabelFit, ACaptionShownAgainTakesThePlaceANewLabelTakes) {
+    ShapeBox box;
+    box.resize(120, 40);
+    const auto newLabel = [&] {
+        auto* label = new TransparentLabel(&box);
+        label->setGeometry(40, 5, 40, 30);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWholeCaption(true);
+        return label;
+    };
+    struct Shown {
+        const char* caption;
+        int charHeight;
+        TransparentLabel::TextEffect effect;
+    };
+    const Shown shown[] = {
+        {"9870000", 0, TransparentLabel::NoEffect},
+        {"139", 0, TransparentLabel::NoEffect},
+        {"9870000", 0, TransparentLabel::NoEffect},
+        {"123456789012", 0, TransparentLabel::NoEffect},
+        {"9870000", 21, TransparentLabel::NoEffect},
+        {"9870000", 21, TransparentLabel::Shadow},
+        {"123456789012", 21, TransparentLabel::Shadow},
+        {"9870000", 0, TransparentLabel::NoEffect},
+    };
+    TransparentLabel* label = newLabel();
+    for (const Shown& s : shown) {
+        for (TransparentLabel* l : {label, newLabel()}) {
+            l->setCharHeight(s.charHeight);
+            l->setTextEffect(s.effect);
+            l->setCaption(s.caption);
+        }
+        const auto* fresh = static_cast<TransparentLabel*>(box.children().last());
+        EXPECT_EQ(label->geometry(), fresh->geometry()) << s.caption << " at " << s.charHeight;
+        EXPECT_EQ(label->font(), fresh->font()) << s.caption << " at " << s.charHeight;
+        delete fresh;
+    }
+}
+
 class SuperButtonPainting : public testing::Test {
   protected:
     SuperButtonPainting() {
