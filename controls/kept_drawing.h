@@ -2,11 +2,12 @@
 // painting it again in a look it has had copies the picture instead of drawing it anew.
 //
 // A look is kept once it has been painted twice: a control painted once and never again (most
-// are, at start-up) holds no picture. A widget cannot be drawn while it paints, so a look is
-// painted as usual and drawn to be kept once the painting is over, through the widget's own
-// painting (QWidget::render): the picture is the pixels the widget paints. Only an opaque widget
-// can be kept, one that paints every pixel of its rectangle; the look must hold everything its
-// painting depends on.
+// are, at start-up) holds no picture. A control whose painting is a function of its own (`draw`)
+// is drawn into the picture right there; any other is painted as usual and drawn to be kept once
+// the painting is over, through its own painting (QWidget::render), since a widget cannot be
+// rendered while it paints. Either way the picture is the pixels the widget paints. Only an opaque
+// widget can be kept, one that paints every pixel of its rectangle; the look must hold everything
+// its painting depends on.
 #pragma once
 
 #include <QMetaObject>
@@ -29,8 +30,10 @@ class KeptDrawing {
   public:
     // `lookNow`: what the widget looks like now, none while it cannot be kept (not opaque).
     // `most`: the looks kept at once; the set is begun afresh when a new look finds it full.
-    KeptDrawing(QWidget* widget, std::size_t most, std::function<std::optional<Look>()> lookNow)
-        : m_widget(widget), m_most(most), m_lookNow(std::move(lookNow)) {}
+    // `draw`: the widget's whole painting onto a painter set up as for the widget, if it has one.
+    KeptDrawing(QWidget* widget, std::size_t most, std::function<std::optional<Look>()> lookNow,
+                std::function<void(QPainter&)> draw = {})
+        : m_widget(widget), m_most(most), m_lookNow(std::move(lookNow)), m_draw(std::move(draw)) {}
 
     // Paints the event's piece from the picture of the widget's look and says so; false when
     // the widget is to paint itself: while it is drawn to be kept, while it cannot be kept, or
@@ -40,11 +43,14 @@ class KeptDrawing {
         if (m_drawing) return false;
         const std::optional<Look> look = m_lookNow();
         if (!look) return false;
-        for (const Kept& kept : m_kept) {
+        for (Kept& kept : m_kept) {
             if (!(kept.look == *look)) continue;
             if (kept.picture.isNull()) {
-                keepLater();
-                return false;
+                if (!m_draw) {
+                    keepLater();
+                    return false;
+                }
+                kept.picture = drawn();
             }
             const QRect piece = event.rect();
             const qreal ratio = kept.picture.devicePixelRatio();
@@ -76,6 +82,19 @@ class KeptDrawing {
             m_widget, [this] { keep(); }, Qt::QueuedConnection);
     }
 
+    QPixmap drawn() const {
+        const qreal ratio = m_widget->devicePixelRatioF();
+        QPixmap picture(m_widget->size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        QPainter painter(&picture);
+        painter.setFont(m_widget->font());
+        painter.setPen(m_widget->palette().color(m_widget->foregroundRole()));
+        painter.setBackground(m_widget->palette().brush(m_widget->backgroundRole()));
+        painter.setLayoutDirection(m_widget->layoutDirection());
+        m_draw(painter);
+        return picture;
+    }
+
     // The look is asked again: the widget may have changed since it painted.
     void keep() {
         m_queued = false;
@@ -99,6 +118,7 @@ class KeptDrawing {
     QWidget* m_widget;
     std::size_t m_most;
     std::function<std::optional<Look>()> m_lookNow;
+    std::function<void(QPainter&)> m_draw;
     std::vector<Kept> m_kept;
     bool m_drawing = false;
     bool m_queued = false;

@@ -15,7 +15,9 @@ constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 }
 
 SuperButton::SuperButton(QWidget* parent)
-    : QAbstractButton(parent), m_kept(this, 3, [this] { return look(); }) {
+    : QAbstractButton(parent),
+      m_kept(
+          this, 3, [this] { return look(); }, [this](QPainter& painter) { draw(painter); }) {
     installControlAccessibility();
     setAttribute(Qt::WA_Hover);
     applyFont();
@@ -69,7 +71,7 @@ QSize SuperButton::sizeHint() const {
 }
 
 // A button is painted again on each press, release and hover, and laying its caption out is most
-// of that: the drawing of each state is kept.
+// of that: the drawing of each state is kept, the pressed one too.
 std::optional<SuperButton::Look> SuperButton::look() const {
     if (!testAttribute(Qt::WA_OpaquePaintEvent)) return {};
     const State current = state();
@@ -91,6 +93,10 @@ std::optional<SuperButton::Look> SuperButton::look() const {
 void SuperButton::paintEvent(QPaintEvent* event) {
     if (m_kept.paint(*event)) return;
     QPainter painter(this);
+    draw(painter);
+}
+
+void SuperButton::draw(QPainter& painter) const {
     const State current = state();
     const int index = static_cast<int>(current);
     painter.fillRect(rect(), effectiveColour(m_faceColours[index]));

@@ -82,6 +82,7 @@ class SuperButton : public QAbstractButton {
     void setColour(QColor& slot, const QColor& colour);
     void updateOpaqueness();
     std::optional<Look> look() const;
+    void draw(QPainter& painter) const;
     void applyFont();
     void paintFrame(QPainter& painter, bool raised) const;
     void paintCaption(QPainter& painter, const QColor& textColour) const;

@@ -209,9 +209,9 @@ TEST(GroupBoxPainting, TheKeptFrameIsWhatTheStyleDraws) {
     }
 }
 
-// The drawing of each look is kept: painted again from it, the button shows what it painted
-// itself, and after a change of caption, colour, state or size it shows what a new button of the
-// same settings paints.
+// The drawing of each look is kept: painted again from it, alone or in a window, the button shows
+// what it painted itself, and after a change of caption, colour, state or size it shows what a
+// new button of the same settings paints.
 TEST(SuperButtonKeptDrawing, PaintsWhatTheButtonItselfPaints) {
     const std::function<void(SuperButton&)> changes[] = {
         [](SuperButton& b) {
@@ -233,7 +233,13 @@ TEST(SuperButtonKeptDrawing, PaintsWhatTheButtonItselfPaints) {
     const auto paint = [](SuperButton& b) {
         return b.grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
-    SuperButton button;
+    QWidget window;
+    window.resize(100, 60);
+    auto& button = *new SuperButton(&window);
+    button.move(10, 20);
+    const auto inWindow = [&] {
+        return window.grab(button.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
     for (std::size_t step = 0; step < std::size(changes); ++step) {
         changes[step](button);
         SuperButton fresh;
@@ -241,7 +247,7 @@ TEST(SuperButtonKeptDrawing, PaintsWhatTheButtonItselfPaints) {
         const QImage expected = paint(fresh);
         for (const char* when : {"painted", "painted again", "kept"}) {
             EXPECT_EQ(paint(button), expected) << "step " << step << ", " << when;
-            QCoreApplication::processEvents();  // kept once painted twice and the painting over
+            EXPECT_EQ(inWindow(), expected) << "step " << step << ", " << when << ", in a window";
         }
     }
 }
