@@ -37,8 +37,8 @@ class KeptDrawing {
 
     // Paints the event's piece from the picture of the widget's look and says so; false when
     // the widget is to paint itself: while it is drawn to be kept, while it cannot be kept, or
-    // in a look not yet kept (painted the second time, it is drawn to be kept once the painting
-    // is over).
+    // in a look not yet kept. A look painted the second time is drawn to be kept: at once by
+    // `draw`, or else once the painting is over.
     bool paint(const QPaintEvent& event) {
         if (m_drawing) return false;
         const std::optional<Look> look = m_lookNow();
@@ -82,10 +82,16 @@ class KeptDrawing {
             m_widget, [this] { keep(); }, Qt::QueuedConnection);
     }
 
-    QPixmap drawn() const {
+    // A picture the widget's size, at the widget's pixel ratio.
+    QPixmap blankPicture() const {
         const qreal ratio = m_widget->devicePixelRatioF();
         QPixmap picture(m_widget->size() * ratio);
         picture.setDevicePixelRatio(ratio);
+        return picture;
+    }
+
+    QPixmap drawn() const {
+        QPixmap picture = blankPicture();
         QPainter painter(&picture);
         painter.setFont(m_widget->font());
         painter.setPen(m_widget->palette().color(m_widget->foregroundRole()));
@@ -103,9 +109,7 @@ class KeptDrawing {
         auto kept = std::find_if(m_kept.begin(), m_kept.end(),
                                  [&](const Kept& k) { return k.look == *look; });
         if (kept != m_kept.end() && !kept->picture.isNull()) return;
-        const qreal ratio = m_widget->devicePixelRatioF();
-        QPixmap picture(m_widget->size() * ratio);
-        picture.setDevicePixelRatio(ratio);
+        QPixmap picture = blankPicture();
         m_drawing = true;
         m_widget->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         m_drawing = false;
