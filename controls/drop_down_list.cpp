@@ -9,9 +9,14 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <array>
+#include <optional>
+
+#include "controls/kept_drawing.h"
 
 namespace controls {
 
@@ -116,6 +121,61 @@ class TallerEntryDelegate : public QStyledItemDelegate {
     }
 };
 
+// The list's scroll bar, kept as a picture of each look it has been painted in twice: each
+// opening paints it afresh, and the style's drawing of it cost as much as the entries. Its own
+// background is filled (the colour behind it in the list), since the style leaves some of its
+// pixels unpainted and only a control that covers its rectangle can be kept.
+class ListScrollBar : public QScrollBar {
+  public:
+    ListScrollBar() : QScrollBar(Qt::Vertical), m_kept(this, 4, [this] { return look(); }) {
+        setAutoFillBackground(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!m_kept.paint(*event)) QScrollBar::paintEvent(event);
+    }
+
+  private:
+    // What the style's drawing of the bar depends on.
+    struct Look {
+        QSize size;
+        QStyle::State state;
+        int subControls = 0;
+        int activeSubControls = 0;
+        std::array<int, 6> range;  // minimum, maximum, position, value, single and page step
+        int orientation = 0;
+        bool upsideDown = false;
+        qint64 palette = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const QStyle* style = nullptr;
+        qreal pixelRatio = 1;
+        bool operator==(const Look&) const = default;
+    };
+
+    std::optional<Look> look() const {
+        if (!autoFillBackground() || !palette().brush(backgroundRole()).isOpaque()) return {};
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return Look{
+            .size = size(),
+            .state = option.state,
+            .subControls = int(option.subControls),
+            .activeSubControls = int(option.activeSubControls),
+            .range = {option.minimum, option.maximum, option.sliderPosition, option.sliderValue,
+                      option.singleStep, option.pageStep},
+            .orientation = int(option.orientation),
+            .upsideDown = option.upsideDown,
+            .palette = option.palette.cacheKey(),
+            .direction = option.direction,
+            .style = style(),
+            .pixelRatio = devicePixelRatioF(),
+        };
+    }
+
+    KeptDrawing<Look> m_kept;
+};
+
 }  // namespace
 
 DropDownList::DropDownList(QWidget* owner) : QFrame(owner, Qt::Popup), m_view(new QListView) {
@@ -130,6 +190,7 @@ DropDownList::DropDownList(QWidget* owner) : QFrame(owner, Qt::Popup), m_view(ne
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBar(new ListScrollBar);
     m_view->setMouseTracking(true);
     m_view->viewport()->installEventFilter(this);
     m_view->installEventFilter(this);

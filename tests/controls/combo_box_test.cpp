@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QListView>
 #include <QPalette>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <vector>
 
 #include "controls/combo_box.h"
 #include "controls/drop_down_list.h"
@@ -268,6 +270,45 @@ TEST_F(ComboBoxTest, TheListsFrameIsThePlainBoxTheStyleDraws) {
                 ASSERT_EQ(ours.pixel(x, y), style.pixel(x, y)) << x << "," << y;
             }
     EXPECT_GT(edgePixels, 0);
+}
+
+// The list's scroll bar is kept as a picture of each look it has been painted in twice: opened
+// at the top and near the end, painted, painted again and copied, it looks as Qt's own scroll
+// bar does in its place.
+TEST_F(ComboBoxTest, TheListsScrollBarLooksAsQtsOwnWhenKept) {
+    fill(40);
+    const int rows[] = {0, 35};
+    const auto bar = [&] {
+        controls::DropDownList* dropped = combo->dropDownList();
+        const QScrollBar* shown = list()->verticalScrollBar();
+        const QRect place(shown->mapTo(dropped, QPoint()), shown->size());
+        return dropped->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto opened = [&](int row) {
+        combo->setCurrentIndex(row);
+        openByProgram();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(combo->dropDownList()));
+        EXPECT_TRUE(list()->verticalScrollBar()->isVisible());
+    };
+    std::vector<QImage> kept;
+    for (int row : rows) {
+        opened(row);
+        for (int pass = 0; pass < 3; ++pass) {
+            kept.push_back(bar());
+            QCoreApplication::processEvents();
+        }
+        combo->hidePopup();
+    }
+    list()->setVerticalScrollBar(new QScrollBar);
+    std::size_t shot = 0;
+    for (int row : rows) {
+        opened(row);
+        const QImage qts = bar();
+        for (int pass = 0; pass < 3; ++pass, ++shot)
+            EXPECT_EQ(kept[shot], qts) << "opened at " << row << ", pass " << pass;
+        combo->hidePopup();
+    }
+    EXPECT_NE(kept.front(), kept.back());
 }
 
 // The list is built on first use: it must still show the font and colour set on the box
