@@ -124,10 +124,14 @@ class TallerEntryDelegate : public QStyledItemDelegate {
 // The list's scroll bar, kept as a picture of each look it has been painted in twice: each
 // opening paints it afresh, and the style's drawing of it cost as much as the entries. Its own
 // background is filled (the colour behind it in the list), since the style leaves some of its
-// pixels unpainted and only a control that covers its rectangle can be kept.
+// pixels unpainted and only a control that covers its rectangle can be kept. While the mouse is
+// over it, it is painted as Qt paints it (the part under the mouse is Qt's own state).
 class ListScrollBar : public QScrollBar {
   public:
-    ListScrollBar() : QScrollBar(Qt::Vertical), m_kept(this, 4, [this] { return look(); }) {
+    ListScrollBar()
+        : QScrollBar(Qt::Vertical),
+          m_kept(
+              this, 4, [this] { return look(); }, [this](QPainter& painter) { draw(painter); }) {
         setAutoFillBackground(true);
     }
 
@@ -141,8 +145,6 @@ class ListScrollBar : public QScrollBar {
     struct Look {
         QSize size;
         QStyle::State state;
-        int subControls = 0;
-        int activeSubControls = 0;
         std::array<int, 6> range;  // minimum, maximum, position, value, single and page step
         int orientation = 0;
         bool upsideDown = false;
@@ -153,24 +155,37 @@ class ListScrollBar : public QScrollBar {
         bool operator==(const Look&) const = default;
     };
 
-    std::optional<Look> look() const {
-        if (!autoFillBackground() || !palette().brush(backgroundRole()).isOpaque()) return {};
+    // As QScrollBar paints itself with no part of it under the mouse.
+    QStyleOptionSlider option() const {
         QStyleOptionSlider option;
         initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
+        return option;
+    }
+
+    std::optional<Look> look() const {
+        if (underMouse() || !autoFillBackground() || !palette().brush(backgroundRole()).isOpaque())
+            return {};
+        const QStyleOptionSlider shown = option();
         return Look{
             .size = size(),
-            .state = option.state,
-            .subControls = int(option.subControls),
-            .activeSubControls = int(option.activeSubControls),
-            .range = {option.minimum, option.maximum, option.sliderPosition, option.sliderValue,
-                      option.singleStep, option.pageStep},
-            .orientation = int(option.orientation),
-            .upsideDown = option.upsideDown,
-            .palette = option.palette.cacheKey(),
-            .direction = option.direction,
+            .state = shown.state,
+            .range = {shown.minimum, shown.maximum, shown.sliderPosition, shown.sliderValue,
+                      shown.singleStep, shown.pageStep},
+            .orientation = int(shown.orientation),
+            .upsideDown = shown.upsideDown,
+            .palette = shown.palette.cacheKey(),
+            .direction = shown.direction,
             .style = style(),
             .pixelRatio = devicePixelRatioF(),
         };
+    }
+
+    void draw(QPainter& painter) const {
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+        const QStyleOptionSlider shown = option();
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &shown, &painter, this);
     }
 
     KeptDrawing<Look> m_kept;
