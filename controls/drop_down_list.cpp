@@ -123,9 +123,9 @@ class TallerEntryDelegate : public QStyledItemDelegate {
 
 // The list's scroll bar, kept as a picture of each look it has been painted in twice: each
 // opening paints it afresh, and the style's drawing of it cost as much as the entries. Its own
-// background is filled (the colour behind it in the list), since the style leaves some of its
-// pixels unpainted and only a control that covers its rectangle can be kept. While the mouse is
-// over it, it is painted as Qt paints it (the part under the mouse is Qt's own state).
+// background is filled (the colour behind it in the list), so that it covers its rectangle
+// whatever a style leaves unpainted: only such a control can be kept. While the mouse is over
+// it, it is painted as Qt paints it (the part under the mouse is Qt's own state).
 class ListScrollBar : public QScrollBar {
   public:
     ListScrollBar()
