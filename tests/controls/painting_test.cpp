@@ -107,12 +107,12 @@ TEST(TransparentLabelFit, ACaptionShownAgainTakesThePlaceANewLabelTakes) {
     };
     TransparentLabel* label = newLabel();
     for (const Shown& s : shown) {
-        for (TransparentLabel* l : {label, newLabel()}) {
+        TransparentLabel* fresh = newLabel();
+        for (TransparentLabel* l : {label, fresh}) {
             l->setCharHeight(s.charHeight);
             l->setTextEffect(s.effect);
             l->setCaption(s.caption);
         }
-        const auto* fresh = static_cast<TransparentLabel*>(box.children().last());
         EXPECT_EQ(label->geometry(), fresh->geometry()) << s.caption << " at " << s.charHeight;
         EXPECT_EQ(label->font(), fresh->font()) << s.caption << " at " << s.charHeight;
         delete fresh;
