@@ -26,13 +26,29 @@ void PictureBox::setPicture(const runtime::ByteSet& bytes) {
         // Beyond the budget it shows nothing, as a still decoded from it would.
         if (!withinDecodeBudget(bytes, m_format) || startMovie()) return;
     }
-    showStill(m_recent.decoded(bytes, m_format));
+    const QImage whole = m_recent.decoded(bytes, m_format);
+    if (whole.isNull() && !withinDecodeBudget(bytes, m_format))
+        decodeShownCorner();
+    else
+        showStill(whole);
+}
+
+void PictureBox::decodeShownCorner() {
+    m_corner = contentsRect().size();
+    showStill(decodePictureCorner(m_bytes, m_format, *m_corner));
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    const QSize shown = contentsRect().size();
+    if (m_corner && m_corner->expandedTo(shown) != *m_corner) decodeShownCorner();
 }
 
 void PictureBox::clearPicture() {
     m_movie.reset();
     m_movieData.reset();
     m_decoded = QImage();
+    m_corner.reset();
     m_shown = QImage();
     update();
 }

@@ -1,12 +1,15 @@
 // PictureBox: shows a picture given as bytes at its natural size from the top left corner of its
 // client area, cut off at the edges, over its background colour. PNG pictures are composited
-// over the background first; GIFs with several frames play.
+// over the background first; GIFs with several frames play. Of a picture beyond the decode budget
+// whose reader can decode a part alone (a phone photo as a JPEG), the corner that the client
+// area shows is decoded.
 #pragma once
 
 #include <QColor>
 #include <QFrame>
 #include <QImage>
 #include <memory>
+#include <optional>
 
 #include "controls/picture_format.h"
 #include "controls/recent_pictures.h"
@@ -38,10 +41,12 @@ class PictureBox : public QFrame {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void clearPicture();
     void showStill(const QImage& image);
+    void decodeShownCorner();
     bool startMovie();
     void recompose();
 
@@ -49,6 +54,8 @@ class PictureBox : public QFrame {
     runtime::ByteSet m_bytes;
     PictureFormat m_format = PictureFormat::None;
     QImage m_decoded;
+    // When m_decoded is only the corner of a larger picture: the corner's size.
+    std::optional<QSize> m_corner;
     QImage m_shown;
     QColor m_background;
     std::unique_ptr<QBuffer> m_movieData;

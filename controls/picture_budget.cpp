@@ -48,6 +48,25 @@ int jpegScans(const unsigned char* b, std::size_t size) {
     return scans;
 }
 
+// The marker of a JPEG's frame header (C0 baseline, C1 extended sequential, C2 progressive ...),
+// 0 when none comes before the first scan.
+int jpegFrameMarker(const unsigned char* b, std::size_t size) {
+    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return 0;
+    std::size_t at = 2;
+    while (at + 4 <= size && b[at] == 0xFF) {
+        const int marker = b[at + 1];
+        if (marker == 0xFF) {  // a fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) return 0;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return marker;
+        at += 2 + (std::size_t(b[at + 2]) << 8 | b[at + 3]);
+    }
+    return 0;
+}
+
 // Qt's icon reader decodes the first entry's image as its own header gives it (a PNG, or a
 // bitmap whose height counts the mask too), whatever size the directory gives; the image is held
 // from its offset to the end of the bytes.
@@ -100,6 +119,9 @@ bool structureFits(const runtime::ByteSet& bytes, PictureFormat format) {
     }
 }
 
+// Rows that libjpeg decodes beyond those asked for: one band of blocks at the largest sampling.
+constexpr int kJpegBandRows = 32;
+
 }  // namespace
 
 bool withinPixelBudget(long long width, long long height) {
@@ -115,6 +137,18 @@ bool withinDecodeBudget(const runtime::ByteSet& bytes, PictureFormat format) {
     const QSize size = reader->size();
     if (!withinPixelBudget(std::abs(size.width()), std::abs(size.height()))) return false;
     return format != PictureFormat::Gif || reader->imageCount() <= kMostGifFrames;
+}
+
+bool cornerWithinDecodeBudget(const runtime::ByteSet& bytes, PictureFormat format, QSize corner) {
+    if (format != PictureFormat::Jpeg || corner.isEmpty()) return false;
+    const int frame = jpegFrameMarker(bytes.data(), bytes.size());
+    if ((frame != 0xC0 && frame != 0xC1) || jpegScans(bytes.data(), bytes.size()) != 1)
+        return false;
+    QtPictureReader reader(bytes, format);
+    const QSize size = reader->size();
+    return size.isValid() &&
+           withinPixelBudget(size.width(),
+                             std::min(size.height(), corner.height() + kJpegBandRows));
 }
 
 }  // namespace controls

@@ -30,4 +30,10 @@ bool withinPixelBudget(long long width, long long height);
 // header gives it, is within the pixel budget. PCX is checked by its own reader.
 bool withinDecodeBudget(const runtime::ByteSet& bytes, PictureFormat format);
 
+// Whether the top-left corner of this size may be decoded on its own from a picture beyond the
+// pixel budget. Only a JPEG of one sequential scan is read row by row (Qt's reader then stops
+// below the corner, and libjpeg holds a few rows, not the picture); the whole width of every row
+// down to the corner is decoded, and that must be within the budget.
+bool cornerWithinDecodeBudget(const runtime::ByteSet& bytes, PictureFormat format, QSize corner);
+
 }  // namespace controls

@@ -51,6 +51,14 @@ QImage decodePicture(const runtime::ByteSet& bytes, PictureFormat format) {
     }
 }
 
+QImage decodePictureCorner(const runtime::ByteSet& bytes, PictureFormat format, QSize corner) {
+    if (!cornerWithinDecodeBudget(bytes, format, corner)) return {};
+    QtPictureReader reader(bytes, format);
+    const QSize size = reader->size();
+    reader->setClipRect(QRect(QPoint(0, 0), corner.boundedTo(size)));
+    return reader->read();
+}
+
 namespace {
 
 int blend(int alpha, int own, int background) {

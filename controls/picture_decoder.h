@@ -18,6 +18,10 @@ namespace controls {
 QImage decodePicture(const runtime::ByteSet& bytes);
 QImage decodePicture(const runtime::ByteSet& bytes, PictureFormat format);
 
+// The top-left corner of this size of a picture beyond the decode budget, where its reader can
+// decode the corner alone within the budget (cornerWithinDecodeBudget); a null image otherwise.
+QImage decodePictureCorner(const runtime::ByteSet& bytes, PictureFormat format, QSize corner);
+
 // The Qt image format name for a recognised format ("png", "gif", ...); empty for None and PCX.
 const char* qtFormatName(PictureFormat format);
 

@@ -1,6 +1,8 @@
 #include "controls/timer_control.h"
 
-#include <QDateTime>
+#include <chrono>
+
+#include "runtime/datetime.h"
 
 namespace controls {
 
@@ -24,11 +26,16 @@ void TimerControl::setPeriod(int milliseconds) {
     m_timer.start(qMax(period, kShortestInterval));
 }
 
-// Aimed again from the system clock at every tick, so a tick that came a little early is followed
-// at once by the one in the new second, and a clock set forward or back is followed within a
-// second.
+// Aimed again at every tick, before the tick is handled, from the clock the window reads the
+// time from: a tick that came a little early (the handler may still read the old second) is
+// followed at once by the one in the new second, and a clock set forward or back is followed
+// within a second.
 void TimerControl::timeout() {
-    if (m_timer.isSingleShot()) m_timer.start(untilNextSecond(QDateTime::currentMSecsSinceEpoch()));
+    if (m_timer.isSingleShot()) {
+        const auto sinceEpoch = runtime::Clock::now().time_since_epoch();
+        m_timer.start(untilNextSecond(
+            std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()));
+    }
     emit tick();
 }
 

@@ -98,14 +98,20 @@ std::optional<DateTime> makeDateTime(int year, int month, int day, int hour, int
     return DateTime{dayNumber < 0 ? dayNumber - fraction : dayNumber + fraction};
 }
 
-DateTime now() {
-    std::time_t clock = std::time(nullptr);
+DateTime localDateTime(Clock::time_point moment) {
+    // Not std::time(): on Linux it reads a coarse clock that lags the precise one by up to a
+    // kernel tick, so just after a second begins it still gives the second before.
+    const std::time_t clock = Clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment));
     std::tm local{};
     localtime_r(&clock, &local);
     int second = std::min(local.tm_sec, 59);  // a leap second shows as :59
     return makeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                         local.tm_min, second)
         .value_or(DateTime{});
+}
+
+DateTime now() {
+    return localDateTime(Clock::now());
 }
 
 int year(DateTime value) {

@@ -1,6 +1,8 @@
 // Date-times: days since 1899-12-30 00:00:00, the time of day as the fraction.
 #pragma once
 
+#include <chrono>
+
 #include "runtime/text.h"
 
 namespace runtime {
@@ -18,7 +20,15 @@ inline constexpr double kMaxDateTime = 2958465.0;  // 9999-12-31 00:00:00
 std::optional<DateTime> makeDateTime(int year, int month, int day, int hour, int minute,
                                      int second);
 
-// The local date and time, in whole seconds.
+// The clock the program reads the time from: the system's real-time clock at full precision.
+// Whatever is aimed at a whole second (the window's clock) aims with this clock too, so that a
+// tick aimed at a second never reads the second before it.
+using Clock = std::chrono::system_clock;
+
+// The local date and time of a moment, in whole seconds (the fraction cut off).
+DateTime localDateTime(Clock::time_point moment);
+
+// The local date and time now, in whole seconds.
 DateTime now();
 
 int year(DateTime value);

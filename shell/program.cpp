@@ -1,11 +1,10 @@
 #include "shell/program.h"
 
-#include <QApplication>
-
 #include "controls/control_loader.h"
 #include "quotation/quotation_window_hooks.h"
 #include "shell/application_look.h"
 #include "shell/normal_shutdown.h"
+#include "shell/program_application.h"
 #include "shell/program_state.h"
 #include "shell/run_directory.h"
 #include "shell/start_up.h"
@@ -24,19 +23,8 @@ windows::WindowDefinitions readDefinitionsOrReport() {
     return std::move(*definitions);
 }
 
-}  // namespace
-
-int runProgram(int argc, char** argv) {
-    const std::string runDirectory = makeRunDirectoryCurrent();
-    // The program takes no argument: Qt's own options (-style, -reverse, -stylesheet, -platform
-    // ...) must not reach it either, so it sees the program's name alone.
-    char fallbackName[] = "peizhi";
-    char* programName[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
-    int programNameCount = 1;
-    QApplication application(programNameCount, programName);
-    application.setQuitOnLastWindowClosed(false);
-    applyApplicationLook(application);
-
+// The windows from the start-up window until the message loop ends; the exit code.
+int runWindows(const std::string& runDirectory) {
     controls::ControlLoader loader;
     windows::WindowFramework windows(readDefinitionsOrReport(), loader);
     NormalShutdown shutdown;
@@ -51,6 +39,21 @@ int runProgram(int argc, char** argv) {
     const int exitCode = windows.runMessageLoop();
     shutdown.run();
     return exitCode;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+    const std::string runDirectory = makeRunDirectoryCurrent();
+    // The program takes no argument: Qt's own options (-style, -reverse, -stylesheet, -platform
+    // ...) must not reach it either, so it sees the program's name alone.
+    char fallbackName[] = "peizhi";
+    char* programName[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int programNameCount = 1;
+    ProgramApplication application(programNameCount, programName);
+    application.setQuitOnLastWindowClosed(false);
+    applyApplicationLook(application);
+    return whenOutOfMemoryReport([&] { return runWindows(runDirectory); });
 }
 
 }  // namespace shell

@@ -190,6 +190,35 @@ TEST_F(PictureBoxTest, PicturesAtTheEdgeOfTheBudgetShowWithinIt) {
     }
 }
 
+TEST_F(PictureBoxTest, APhonePhotoBeyondTheBudgetShowsItsCornerDecodedAlone) {
+    const runtime::ByteSet photo = fixtures::phonePhoto();
+    const QImage whole = QImage::fromData(photo.data(), int(photo.size()), "jpeg")
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(whole.size(), QSize(4000, 3000));
+    ASSERT_FALSE(controls::withinDecodeBudget(photo, controls::PictureFormat::Jpeg));
+
+    const long growth = peakGrowthKb([&] { box.setPicture(photo); });
+    const QRect client = box.contentsRect();
+    QImage shown = box.shownImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.size(), client.size());
+    EXPECT_EQ(shown, whole.copy(QRect(QPoint(0, 0), client.size())));
+    EXPECT_LE(growth, kDecodeBudgetBeyondImageKb);
+    const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted.copy(client), shown);
+
+    // A larger box shows a larger corner (a hidden box hears of its size when it is painted).
+    box.resize(400, 300);
+    box.grab();
+    shown = box.shownImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, whole.copy(QRect(QPoint(0, 0), box.contentsRect().size())));
+
+    // A progressive JPEG is decoded whole whatever part is asked for: still nothing.
+    const runtime::ByteSet progressive = fixtures::phonePhoto(true);
+    const long progressiveGrowth = peakGrowthKb([&] { box.setPicture(progressive); });
+    EXPECT_FALSE(box.hasPicture());
+    EXPECT_LE(progressiveGrowth, kDecodeBudgetBeyondImageKb);
+}
+
 TEST_F(PictureBoxTest, OddHeadersCostNoMoreThanTheBudget) {
     // Sizes, counts and lengths at the limits of their fields: some show, none costs more.
     for (const auto& [name, bytes] : fixtures::oddHeaderPictures()) {

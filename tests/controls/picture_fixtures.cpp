@@ -480,6 +480,23 @@ ByteSet zeroGreyPng(unsigned width, unsigned height) {
     return png;
 }
 
+ByteSet phonePhoto(bool progressive) {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb(x * 7 % 256, y * 3 % 256, (x ^ y) % 256);
+    }
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(85);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(photo);
+    return ByteSet(data.begin(), data.end());
+}
+
 std::vector<NamedPicture> decodeBombs(bool large) {
     const ByteSet png = pictureNamed("png");
     const ByteSet text{'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'x'};

@@ -49,6 +49,10 @@ ByteSet animatedGif();
 // `large` adds the bombs of a megabyte or more (kept out of the fuzz seeds).
 std::vector<NamedPicture> decodeBombs(bool large = true);
 
+// A phone photo of a case: a 4000 by 3000 JPEG (12 Mpixel, twice the pixel budget) in one
+// sequential scan, or progressive.
+ByteSet phonePhoto(bool progressive = false);
+
 // Pictures at the edge of the decode budget (3072 by 2048, the most JPEG scans) that cost the
 // most to decode for their format: they show, within the budget.
 std::vector<NamedPicture> picturesAtTheBudget();

@@ -6,11 +6,12 @@ Usage: atspi_window.py PROGRAM SETTINGS HOST
 Copies the program into a folder of its own with the settings file, pointed at HOST (a server
 with the demo catalogue), starts it and checks, from outside, what AT-SPI reports: every control
 named and described in Chinese, the rows named after their category, the date-and-time strip as
-one text, and a dropped-down list showing, with its entries where they are drawn. Run it inside
+one text showing the second that has begun by the system clock, and a dropped-down list showing, with its entries where they are drawn. Run it inside
 a D-Bus session of its own (dbus-run-session); it starts a virtual display of its own (Xvfb on a
 number that Xvfb itself finds free). Exit code 0 when every check holds; each failed check is
 printed.
 """
+import math
 import os
 import re
 import shutil
@@ -132,6 +133,27 @@ def check_names(window):
     return named
 
 
+def check_clock(named):
+    """Six readings of the strip, at a third and at two thirds of a second, each against the
+    system clock read just before and just after it."""
+    strip = named.get(("label", "日期时间"))
+    if strip is None:
+        return
+    for reading in range(6):
+        now = time.time()
+        target = math.floor(now) + (1 if reading % 2 == 0 else 2) / 3
+        if target <= now:
+            target += 1
+        time.sleep(target - now)
+        before = time.time()
+        shown = text_of(strip)
+        after = time.time()
+        expected = {time.strftime("%Y年%m月%d日%H点%M分%S秒", time.localtime(t))
+                    for t in (before, after)}
+        print("日期时间 reads", shown, f"at {before % 60:06.3f} s into the minute")
+        check(shown in expected, f"日期时间 reads {shown!r}, the clock says {sorted(expected)}")
+
+
 def check_list(named):
     button = named.get(("push button", "散热器"))
     combo = named.get(("combo box", "散热器"))
@@ -206,7 +228,9 @@ def main():
         try:
             window = wait_for(lambda: quotation_window(child.pid), START_LIMIT)
             if check(window is not None, "no window 配置清单 on the accessibility bus"):
-                check_list(check_names(window))
+                named = check_names(window)
+                check_clock(named)
+                check_list(named)
         finally:
             child.terminate()
             child.wait(30)

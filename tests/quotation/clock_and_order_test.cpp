@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "controls/timer_control.h"
+#include "quotation/quotation.h"
 #include "quotation/quotation_window.h"
 #include "quotation_window_fixture.h"
 
@@ -40,6 +42,29 @@ TEST_F(Clock, ShowsTheYearAndTwoDigitFieldsAndRollsOverAtMidnight) {
             << c.shown[3] << ":" << c.shown[4] << ":" << c.shown[5];
     }
     EXPECT_EQ(caption("标签时间1"), "年") << "the unit labels stay";
+}
+
+// With the system's clock: read right after each tick, the strip shows the second that has begun
+// by the precise clock, not the one before it.
+TEST_F(Clock, EachTickShowsTheSecondItCameIn) {
+    systemClock = true;
+    openWindow();
+    std::vector<std::string> late;
+    int ticks = 0;
+    // Connected after the window's own handler, so it runs once the strip has been written.
+    QObject::connect(&control<controls::TimerControl>("时钟1"), &controls::TimerControl::tick, [&] {
+        const auto now = runtime::Clock::now();
+        const auto texts = quotation::clockTexts(runtime::localDateTime(now));
+        std::vector<std::string> expected;
+        for (const runtime::Text& text : texts) expected.push_back(utf8(text));
+        const std::vector<std::string> shown = strip();
+        if (shown != expected)
+            late.push_back(shown[4] + ":" + shown[5] + " at " + expected[4] + ":" + expected[5]);
+        ++ticks;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 6; }, 10000)) << ticks << " ticks";
+    EXPECT_TRUE(late.empty()) << late.size() << " of " << ticks << " ticks, first "
+                              << (late.empty() ? "" : late.front());
 }
 
 class OrderButton : public QuotationWindowTest {};

@@ -35,8 +35,9 @@ void QuotationWindowTest::TearDown() {
 void QuotationWindowTest::openWindow() {
     state_.setSession(connectAsShop());
     ASSERT_NE(state_.session(), 0);
-    windows_.setHooks(windows::quotationWindowId,
-                      quotation::quotationWindowHooks(state_, [this] { return clockTime; }));
+    quotation::TimeSource time = [this] { return clockTime; };
+    if (systemClock) time = runtime::now;
+    windows_.setHooks(windows::quotationWindowId, quotation::quotationWindowHooks(state_, time));
     ASSERT_TRUE(windows_.loadWindow(windows::quotationWindowId));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows_.window(windows::quotationWindowId)));
 }

@@ -55,8 +55,9 @@ class QuotationWindowTest : public QuotationDatabaseTest {
     // The quote the window shows now, as its actions print, save and copy it.
     quotation::Quote shownQuote();
 
-    // The time the window's clock reads.
+    // The time the window's clock reads, unless it reads the system's clock.
     runtime::DateTime clockTime{};
+    bool systemClock = false;
 
     shell::ProgramState state_;
     controls::ControlLoader loader_;

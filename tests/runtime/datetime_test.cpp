@@ -1,6 +1,7 @@
 // Date-times: building, splitting into calendar fields, clamping, rounding and writing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "runtime/datetime.h"
 
@@ -189,15 +191,33 @@ class LocalClock : public testing::Test {
     std::optional<std::string> saved_;
 };
 
+std::time_t secondsNow() {
+    return Clock::to_time_t(std::chrono::floor<std::chrono::seconds>(Clock::now()));
+}
+
 TEST_F(LocalClock, NowIsLocalTimeInWholeSeconds) {
-    std::time_t before = std::time(nullptr);
+    std::time_t before = secondsNow();
     DateTime current = now();
-    std::time_t after = std::time(nullptr);
+    std::time_t after = secondsNow();
 
     EXPECT_GE(current.days, eastOfUtc(before).days);
     EXPECT_LE(current.days, eastOfUtc(after).days);
     double seconds = (current.days - std::floor(current.days)) * 86400.0;
     EXPECT_NEAR(seconds, std::round(seconds), 1e-4);
+}
+
+// Read a few microseconds after a second has begun by the precise clock, now() gives that second
+// (a coarse clock would still give the one before for up to a kernel tick).
+TEST_F(LocalClock, NowGivesTheSecondThatHasJustBegun) {
+    using namespace std::chrono;
+    for (int round = 0; round < 3; ++round) {
+        const auto next = ceil<seconds>(Clock::now() + milliseconds(1));
+        std::this_thread::sleep_until(next - milliseconds(5));
+        while (Clock::now() < next) {
+        }
+        const DateTime shown = now();
+        EXPECT_EQ(shown.days, eastOfUtc(Clock::to_time_t(next)).days) << "round " << round;
+    }
 }
 
 }  // namespace

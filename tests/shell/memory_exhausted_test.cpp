@@ -1,11 +1,20 @@
 // Running out of memory: an allocation of the program's that fails ends in the run-time error
-// report naming the bytes asked for, and exit code -1. This test program has the program's own
-// operator new; each death test's child asks for far more than any address space holds.
+// report naming the bytes asked for, and exit code -1; one inside Qt, whose size is not known,
+// ends in the same report without a size. This test program has the program's own operator new
+// and application object; each death test's child asks for far more than any address space
+// holds.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QTimer>
 #include <functional>
 #include <new>
 #include <string>
+
+#include "shell/program_application.h"
 
 #include "tests/shell/message_box_answer.h"
 
@@ -42,6 +51,51 @@ TEST(MemoryExhaustedDeathTest, AFailedAllocationEndsInTheReportWithTheBytesAsked
                 shelltest::answerNextMessageBox(QStringLiteral("错误"),
                                                 outOfMemoryReport(request.bytes));
                 request.ask();
+            },
+            testing::ExitedWithCode(255), "message box as expected")
+            << request.form;
+    }
+}
+
+const QString kSizeUnknownReport =
+    QStringLiteral("运行时出错!\n\n错误信息：分配内存失败!\n\n0, 0\n");
+
+// Qt's containers call malloc() themselves and throw std::bad_alloc when it says no.
+const ImpossibleRequest kQtRequests[] = {
+    {"QByteArray", [] { QByteArray bytes(qsizetype(1) << 50, 'x'); }, nullptr},
+    {"QString",
+     [] {
+         QString text;
+         text.reserve(qsizetype(1) << 49);
+     },
+     nullptr},
+    {"QList",
+     [] {
+         QList<int> numbers;
+         numbers.resize(qsizetype(1) << 48);
+     },
+     nullptr},
+};
+
+TEST(MemoryExhaustedDeathTest, AQtContainerFailingInAnEventHandlerEndsInTheReport) {
+    for (const ImpossibleRequest& request : kQtRequests) {
+        EXPECT_EXIT(
+            {
+                shelltest::answerNextMessageBox(QStringLiteral("错误"), kSizeUnknownReport);
+                QTimer::singleShot(0, request.ask);
+                QCoreApplication::exec();
+            },
+            testing::ExitedWithCode(255), "message box as expected")
+            << request.form;
+    }
+}
+
+TEST(MemoryExhaustedDeathTest, AQtContainerFailingDuringStartUpEndsInTheReport) {
+    for (const ImpossibleRequest& request : kQtRequests) {
+        EXPECT_EXIT(
+            {
+                shelltest::answerNextMessageBox(QStringLiteral("错误"), kSizeUnknownReport);
+                shell::whenOutOfMemoryReport(request.ask);
             },
             testing::ExitedWithCode(255), "message box as expected")
             << request.form;
