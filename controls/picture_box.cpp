@@ -6,8 +6,8 @@
 
 #include "controls/control_accessibility.h"
 #include "controls/control_look.h"
-#include "controls/picture_budget.h"
-#include "controls/picture_decoder.h"
+#include "pictures/picture_budget.h"
+#include "pictures/picture_decoder.h"
 
 namespace controls {
 
@@ -21,21 +21,32 @@ void PictureBox::setPicture(const runtime::ByteSet& bytes) {
     if (bytes == m_bytes) return;  // the picture shown already (an animation plays on)
     clearPicture();
     m_bytes = bytes;
-    m_format = sniffPictureFormat(bytes);
-    if (m_format == PictureFormat::Gif) {
+    m_format = pictures::sniffPictureFormat(bytes);
+    if (m_format == pictures::PictureFormat::Gif) {
         // Beyond the budget it shows nothing, as a still decoded from it would.
-        if (!withinDecodeBudget(bytes, m_format) || startMovie()) return;
+        if (!pictures::withinDecodeBudget(bytes, m_format) || startMovie()) return;
     }
-    const QImage whole = m_recent.decoded(bytes, m_format);
-    if (whole.isNull() && !withinDecodeBudget(bytes, m_format))
+    const QImage whole = decodedWhole();
+    if (whole.isNull() && !pictures::withinDecodeBudget(bytes, m_format))
         decodeShownCorner();
     else
         showStill(whole);
 }
 
+QImage PictureBox::decodedWhole() {
+    const QByteArray key = QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.data()),
+                                                   qsizetype(m_bytes.size()));
+    if (const QImage* kept = m_decodedCache.object(key)) return *kept;
+    const QImage image = pictures::decodePicture(m_bytes, m_format);
+    const qsizetype costKb = (image.sizeInBytes() + key.size()) / 1024;
+    if (costKb <= kCachedKb)
+        m_decodedCache.insert(QByteArray(key.constData(), key.size()), new QImage(image), costKb);
+    return image;
+}
+
 void PictureBox::decodeShownCorner() {
     m_corner = contentsRect().size();
-    showStill(decodePictureCorner(m_bytes, m_format, *m_corner));
+    showStill(pictures::decodePictureCorner(m_bytes, m_format, *m_corner));
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -59,9 +70,18 @@ void PictureBox::showStill(const QImage& image) {
 }
 
 void PictureBox::recompose() {
-    m_shown = m_format == PictureFormat::Png && !m_decoded.isNull()
-                  ? m_recent.composedOver(m_decoded, effectiveColour(m_background))
-                  : m_decoded;
+    if (m_format != pictures::PictureFormat::Png || m_decoded.isNull()) {
+        m_shown = m_decoded;
+    } else {
+        const QColor background = effectiveColour(m_background);
+        const std::pair key(m_decoded.cacheKey(), background.rgba());
+        if (const QImage* kept = m_composedCache.object(key)) {
+            m_shown = *kept;
+        } else {
+            m_shown = pictures::compositeOverBackground(m_decoded, background);
+            m_composedCache.insert(key, new QImage(m_shown), m_shown.sizeInBytes() / 1024);
+        }
+    }
     update();
 }
 

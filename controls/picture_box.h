@@ -5,14 +5,16 @@
 // area shows is decoded.
 #pragma once
 
+#include <QByteArray>
+#include <QCache>
 #include <QColor>
 #include <QFrame>
 #include <QImage>
 #include <memory>
 #include <optional>
+#include <utility>
 
-#include "controls/picture_format.h"
-#include "controls/recent_pictures.h"
+#include "pictures/picture_format.h"
 #include "runtime/text.h"
 
 class QBuffer;
@@ -49,10 +51,18 @@ class PictureBox : public QFrame {
     void decodeShownCorner();
     bool startMovie();
     void recompose();
+    QImage decodedWhole();
 
-    RecentPictures m_recent;
+    // Browsing a preset's rows back and forth shows the same few case pictures again and again:
+    // each is decoded once and kept by its bytes, and a picture with transparent parts composed
+    // over the background once for each colour (by the picture's cacheKey() and the colour).
+    // The cost is the image's size in kilobytes.
+    static constexpr int kCachedKb = 8 * 1024;
+    QCache<QByteArray, QImage> m_decodedCache{kCachedKb};
+    QCache<std::pair<qint64, QRgb>, QImage> m_composedCache{kCachedKb};
+
     runtime::ByteSet m_bytes;
-    PictureFormat m_format = PictureFormat::None;
+    pictures::PictureFormat m_format = pictures::PictureFormat::None;
     QImage m_decoded;
     // When m_decoded is only the corner of a larger picture: the corner's size.
     std::optional<QSize> m_corner;

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "controls/picture_box.h"
-#include "controls/picture_budget.h"
-#include "controls/picture_decoder.h"
+#include "pictures/picture_budget.h"
+#include "pictures/picture_decoder.h"
 #include "picture_fixtures.h"
 #include "tests/support/process_memory.h"
 
@@ -195,7 +195,7 @@ TEST_F(PictureBoxTest, APhonePhotoBeyondTheBudgetShowsItsCornerDecodedAlone) {
     const QImage whole = QImage::fromData(photo.data(), int(photo.size()), "jpeg")
                              .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(whole.size(), QSize(4000, 3000));
-    ASSERT_FALSE(controls::withinDecodeBudget(photo, controls::PictureFormat::Jpeg));
+    ASSERT_FALSE(pictures::withinDecodeBudget(photo, pictures::PictureFormat::Jpeg));
 
     const long growth = peakGrowthKb([&] { box.setPicture(photo); });
     const QRect client = box.contentsRect();
@@ -224,7 +224,7 @@ TEST_F(PictureBoxTest, OddHeadersCostNoMoreThanTheBudget) {
     for (const auto& [name, bytes] : fixtures::oddHeaderPictures()) {
         const long growth = peakGrowthKb([&] { box.setPicture(bytes); });
         const QImage shown = box.shownImage();
-        EXPECT_LE(shown.width() * qint64(shown.height()), controls::kMostPicturePixels) << name;
+        EXPECT_LE(shown.width() * qint64(shown.height()), pictures::kMostPicturePixels) << name;
         EXPECT_LE(growth, shown.sizeInBytes() / 1024 + kDecodeBudgetBeyondImageKb) << name;
         box.grab();
         box.setPicture({});

@@ -8,10 +8,10 @@
 #include <QImage>
 #include <QImageReader>
 
-#include "controls/picture_format.h"
+#include "pictures/picture_format.h"
 #include "runtime/text.h"
 
-namespace controls {
+namespace pictures {
 
 // A null image when the bytes are no picture, fail to decode or would cost more than the decode
 // budget (picture_budget.h).
@@ -43,4 +43,4 @@ class QtPictureReader {
 // and kept within 0 to 255; opaque pixels stay as they are. The result is opaque.
 QImage compositeOverBackground(const QImage& image, const QColor& background);
 
-}  // namespace controls
+}  // namespace pictures

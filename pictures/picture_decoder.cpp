@@ -1,9 +1,9 @@
-#include "controls/picture_decoder.h"
+#include "pictures/picture_decoder.h"
 
-#include "controls/pcx_decoder.h"
-#include "controls/picture_budget.h"
+#include "pictures/pcx_decoder.h"
+#include "pictures/picture_budget.h"
 
-namespace controls {
+namespace pictures {
 
 const char* qtFormatName(PictureFormat format) {
     switch (format) {
@@ -87,4 +87,4 @@ QImage compositeOverBackground(const QImage& image, const QColor& background) {
     return result;
 }
 
-}  // namespace controls
+}  // namespace pictures

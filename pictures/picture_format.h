@@ -5,7 +5,7 @@
 
 #include "runtime/text.h"
 
-namespace controls {
+namespace pictures {
 
 enum class PictureFormat { None, Bmp, Jpeg, Png, Icon, Cursor, Gif, Pcx };
 
@@ -16,4 +16,4 @@ inline PictureFormat sniffPictureFormat(const runtime::ByteSet& bytes) {
     return sniffPictureFormat(bytes.data(), bytes.size());
 }
 
-}  // namespace controls
+}  // namespace pictures

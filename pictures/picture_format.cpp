@@ -1,6 +1,6 @@
-#include "controls/picture_format.h"
+#include "pictures/picture_format.h"
 
-namespace controls {
+namespace pictures {
 
 namespace {
 
@@ -36,4 +36,4 @@ PictureFormat sniffPictureFormat(const unsigned char* b, std::size_t size) {
     return PictureFormat::None;
 }
 
-}  // namespace controls
+}  // namespace pictures

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "controls/picture_format.h"
+#include "pictures/picture_format.h"
 
-using controls::PictureFormat;
-using controls::sniffPictureFormat;
+using pictures::PictureFormat;
+using pictures::sniffPictureFormat;
 
 namespace {
 

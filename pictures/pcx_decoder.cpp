@@ -1,13 +1,13 @@
-#include "controls/pcx_decoder.h"
+#include "pictures/pcx_decoder.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "controls/picture_budget.h"
+#include "pictures/picture_budget.h"
 
-namespace controls {
+namespace pictures {
 
 namespace {
 
@@ -130,4 +130,4 @@ QImage decodePcx(const unsigned char* data, std::size_t size) {
     return image;
 }
 
-}  // namespace controls
+}  // namespace pictures

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "controls/picture_budget.h"
-#include "controls/picture_decoder.h"
+#include "pictures/picture_budget.h"
+#include "pictures/picture_decoder.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void readEveryFrame(const runtime::ByteSet& bytes) {
     for (int frame = 0; frame < kMostFrames && reader.canRead(); ++frame) {
         const QImage image = reader.read();
         if (image.isNull()) break;
-        check(controls::withinPixelBudget(image.width(), image.height()));
+        check(pictures::withinPixelBudget(image.width(), image.height()));
     }
 }
 
@@ -46,15 +46,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const runtime::ByteSet bytes(data, data + size);
-    const controls::PictureFormat format = controls::sniffPictureFormat(bytes);
-    const QImage image = controls::decodePicture(bytes, format);
-    check(format != controls::PictureFormat::None || image.isNull());
-    check(image.isNull() || controls::withinPixelBudget(image.width(), image.height()));
-    if (format == controls::PictureFormat::Png && !image.isNull()) {
-        const QImage shown = controls::compositeOverBackground(image, QColor(227, 227, 227));
+    const pictures::PictureFormat format = pictures::sniffPictureFormat(bytes);
+    const QImage image = pictures::decodePicture(bytes, format);
+    check(format != pictures::PictureFormat::None || image.isNull());
+    check(image.isNull() || pictures::withinPixelBudget(image.width(), image.height()));
+    if (format == pictures::PictureFormat::Png && !image.isNull()) {
+        const QImage shown = pictures::compositeOverBackground(image, QColor(227, 227, 227));
         check(shown.size() == image.size() && !shown.hasAlphaChannel());
     }
-    if (format == controls::PictureFormat::Gif && controls::withinDecodeBudget(bytes, format))
+    if (format == pictures::PictureFormat::Gif && pictures::withinDecodeBudget(bytes, format))
         readEveryFrame(bytes);
+    // Beyond the budget, the corner the picture box shows, where the reader decodes it alone.
+    if (image.isNull() && !pictures::withinDecodeBudget(bytes, format)) {
+        const QImage corner = pictures::decodePictureCorner(bytes, format, QSize(195, 195));
+        check(corner.isNull() || (corner.width() <= 195 && corner.height() <= 195));
+    }
     return 0;
 }

@@ -1,13 +1,13 @@
-#include "controls/picture_budget.h"
+#include "pictures/picture_budget.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#include "controls/picture_decoder.h"
+#include "pictures/picture_decoder.h"
 
-namespace controls {
+namespace pictures {
 
 namespace {
 
@@ -151,4 +151,4 @@ bool cornerWithinDecodeBudget(const runtime::ByteSet& bytes, PictureFormat forma
                              std::min(size.height(), corner.height() + kJpegBandRows));
 }
 
-}  // namespace controls
+}  // namespace pictures

@@ -11,10 +11,10 @@
 #include <QSize>
 #include <cstddef>
 
-#include "controls/picture_format.h"
+#include "pictures/picture_format.h"
 #include "runtime/text.h"
 
-namespace controls {
+namespace pictures {
 
 // At most this many pixels (6 Mpixel, 3072 by 2048, 24 MB at 32 bits): decoding and compositing
 // such a picture stays within 64 MB beyond the image and 200 ms of CPU in every format.
@@ -36,4 +36,4 @@ bool withinDecodeBudget(const runtime::ByteSet& bytes, PictureFormat format);
 // down to the corner is decoded, and that must be within the budget.
 bool cornerWithinDecodeBudget(const runtime::ByteSet& bytes, PictureFormat format, QSize corner);
 
-}  // namespace controls
+}  // namespace pictures

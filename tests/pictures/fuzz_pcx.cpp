@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "controls/pcx_decoder.h"
+#include "pictures/pcx_decoder.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ unsigned word(const std::uint8_t* p) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QImage image = controls::decodePcx(data, size);
+    const QImage image = pictures::decodePcx(data, size);
     if (image.isNull()) return 0;
     check(size >= 128);
     check(unsigned(image.width()) == word(data + 8) - word(data + 4) + 1);

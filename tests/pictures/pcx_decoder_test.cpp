@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "controls/pcx_decoder.h"
 #include "picture_fixtures.h"
+#include "pictures/pcx_decoder.h"
 
-using controls::decodePcx;
+using pictures::decodePcx;
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <cstddef>
 
-namespace controls {
+namespace pictures {
 
 QImage decodePcx(const unsigned char* data, std::size_t size);
 
-}  // namespace controls
+}  // namespace pictures
