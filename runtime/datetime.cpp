@@ -26,37 +26,10 @@ struct Fields {
     int second;
 };
 
-// Days between 1970-01-01 and a Gregorian date (H. Hinnant's civil-day algorithms).
-long long daysFromCivil(CalendarDate date) {
-    long long y = date.year - (date.month <= 2 ? 1 : 0);
-    long long era = (y >= 0 ? y : y - 399) / 400;
-    long long yearOfEra = y - era * 400;
-    long long dayOfYear =
-        (153 * (date.month > 2 ? date.month - 3 : date.month + 9) + 2) / 5 + date.day - 1;
-    long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
 CalendarDate civilFromDays(long long days) {
-    days += 719468;
-    long long era = (days >= 0 ? days : days - 146096) / 146097;
-    long long dayOfEra = days - era * 146097;
-    long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    long long shiftedMonth = (5 * dayOfYear + 2) / 153;  // March is 0
-    int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-    int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-    int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-    return {year, month, day};
-}
-
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+    using namespace std::chrono;
+    const year_month_day date{sys_days{std::chrono::days{days}}};
+    return {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day()))};
 }
 
 // The time of day in whole seconds, to the nearest second. A fraction that lies within the
@@ -88,12 +61,16 @@ Fields split(DateTime value) {
 
 std::optional<DateTime> makeDateTime(int year, int month, int day, int hour, int minute,
                                      int second) {
-    if (year < 100 || year > 9999 || month < 1 || month > 12) return std::nullopt;
-    if (day < 1 || day > daysInMonth(year, month)) return std::nullopt;
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year{year} / unsigned(month) /
+                                           unsigned(day)};
+    if (!date.ok()) return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
-    double dayNumber = static_cast<double>(daysFromCivil({year, month, day}) + kUnixEpochDay);
+    const double dayNumber = static_cast<double>(
+        std::chrono::sys_days{date}.time_since_epoch().count() + kUnixEpochDay);
     double fraction = static_cast<double>(hour * 3600 + minute * 60 + second) / kSecondsPerDay;
     return DateTime{dayNumber < 0 ? dayNumber - fraction : dayNumber + fraction};
 }

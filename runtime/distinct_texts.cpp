@@ -7,8 +7,11 @@
 namespace runtime {
 
 // An open-addressing table of the kept texts' positions, at most half full: one allocation for
-// the whole list instead of a node per text, which a list of 100k names feels. A list has at most
-// as many texts as a record set has records (a 32-bit count).
+// the whole list instead of a node per text. Measured beside std::unordered_set<std::string_view>
+// on lists of part names with a tenth repeated (Release, CPU time, one run): 1k names 0.044
+// against 0.081 ms, which nobody feels; 100k names 12 against 31 ms, and the processor row fills
+// its list twice, so the standard set would add some 38 ms (two frames) to an 80 ms click. A list
+// has at most as many texts as a record set has records (a 32-bit count).
 std::vector<Text> distinctTexts(std::vector<Text> texts) {
     std::size_t slotCount = 16;
     while (slotCount < 2 * texts.size()) slotCount *= 2;

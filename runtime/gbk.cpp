@@ -26,6 +26,7 @@ class Utf8ToGbk {
 
     // A character that GBK lacks, or broken UTF-8, becomes "?".
     Text convert(std::string_view utf8) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // the initial state, whatever came before
         Text out;
         char buffer[256];
         char* in = const_cast<char*>(utf8.data());
@@ -56,8 +57,10 @@ class Utf8ToGbk {
 
 }  // namespace
 
+// Opening a converter looks GBK up in the C library's tables, which costs more than converting a
+// caption: one converter per thread serves every call (GBK keeps no shift state between calls).
 Text gbk(std::u8string_view utf8) {
-    Utf8ToGbk converter;
+    thread_local Utf8ToGbk converter;
     return converter.convert(
         std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
