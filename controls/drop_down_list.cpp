@@ -1,70 +1,17 @@
 #include "controls/drop_down_list.h"
 
 #include <QAbstractItemView>
-#include <QFont>
-#include <QHash>
-#include <QImage>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
-#include <array>
-#include <optional>
-
-#include "controls/kept_drawing.h"
 
 namespace controls {
 
 namespace {
-
-// An entry as the style draws it, kept as a picture: the style lays an entry's text out twice
-// each time it draws it (to place it and to draw it), which costs more than everything else an
-// opened list does. The pictures are shared by every list, and the few last drawn are kept.
-struct EntryKey {
-    QString text;
-    int state;
-    std::array<int, 4> layout;  // features, alignment, elision, direction
-    QRect rect;                 // where: antialiased edges come out a shade apart at another place
-    qreal pixelRatio;
-    QRgb background;
-    qint64 palette;
-    QFont font;
-
-    bool operator==(const EntryKey&) const = default;
-};
-
-size_t qHash(const EntryKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.text, key.state, key.rect.x(), key.rect.y(), key.rect.width(),
-                      key.rect.height(), key.background, key.palette);
-}
-
-constexpr qsizetype kKeptEntries = 64;
-
-// What an entry's look depends on besides its text, its place and the colours and font.
-constexpr QStyle::State kEntryStates = QStyle::State_Enabled | QStyle::State_Active |
-                                       QStyle::State_Selected | QStyle::State_MouseOver |
-                                       QStyle::State_HasFocus | QStyle::State_Editing |
-                                       QStyle::State_KeyboardFocusChange;
-
-// The format of the image the painter draws into (a widget's backing store is one), so that
-// colours are blended into the picture as they would be into the window.
-QImage::Format targetFormat(const QPainter& painter) {
-    const QPaintEngine* engine = painter.paintEngine();
-    const QPaintDevice* target = engine != nullptr ? engine->paintDevice() : nullptr;
-    if (target != nullptr && target->devType() == QInternal::Image)
-        return static_cast<const QImage*>(target)->format();
-    return QImage::Format_RGB32;
-}
-
-QHash<EntryKey, QImage>& entryPictures() {
-    static QHash<EntryKey, QImage> pictures;
-    return pictures;
-}
 
 class TallerEntryDelegate : public QStyledItemDelegate {
   public:
@@ -72,123 +19,6 @@ class TallerEntryDelegate : public QStyledItemDelegate {
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 1);
     }
-
-    // Drawn once, at its place, on the list's background colour and then copied: the same pixels
-    // as drawing it in place, since the entry covers its rectangle on a background of one colour.
-    // Anything else (a patterned background, a transformed painter) is drawn in place.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-        if (view == nullptr || option.rect.isEmpty() || !painter->transform().isIdentity()) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        const QBrush background =
-            view->viewport()->palette().brush(view->viewport()->backgroundRole());
-        if (background.style() != Qt::SolidPattern || !background.color().isValid() ||
-            background.color().alpha() != 255) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        const qreal ratio = painter->device()->devicePixelRatio();
-        EntryKey key{index.data(Qt::DisplayRole).toString(),
-                     int(option.state & kEntryStates),
-                     {int(option.features), int(option.displayAlignment), int(option.textElideMode),
-                      int(option.direction)},
-                     option.rect,
-                     ratio,
-                     background.color().rgba(),
-                     option.palette.cacheKey(),
-                     option.font};
-        QHash<EntryKey, QImage>& pictures = entryPictures();
-        auto kept = pictures.constFind(key);
-        if (kept == pictures.constEnd()) {
-            QImage picture((QSizeF(option.rect.size()) * ratio).toSize(), targetFormat(*painter));
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(background.color());
-            {
-                QPainter drawn(&picture);
-                drawn.setRenderHints(painter->renderHints());
-                drawn.setFont(painter->font());
-                drawn.setPen(painter->pen());
-                drawn.translate(-option.rect.topLeft());
-                QStyledItemDelegate::paint(&drawn, option, index);
-            }
-            if (pictures.size() >= kKeptEntries) pictures.clear();
-            kept = pictures.insert(std::move(key), std::move(picture));
-        }
-        painter->drawImage(option.rect.topLeft(), *kept);
-    }
-};
-
-// The list's scroll bar, kept as a picture of each look it has been painted in twice: each
-// opening paints it afresh, and the style's drawing of it cost as much as the entries. Its own
-// background is filled (the colour behind it in the list), so that it covers its rectangle
-// whatever a style leaves unpainted: only such a control can be kept. While the mouse is over
-// it, it is painted as Qt paints it (the part under the mouse is Qt's own state).
-class ListScrollBar : public QScrollBar {
-  public:
-    ListScrollBar()
-        : QScrollBar(Qt::Vertical),
-          m_kept(
-              this, 4, [this] { return look(); }, [this](QPainter& painter) { draw(painter); }) {
-        setAutoFillBackground(true);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (!m_kept.paint(*event)) QScrollBar::paintEvent(event);
-    }
-
-  private:
-    // What the style's drawing of the bar depends on.
-    struct Look {
-        QSize size;
-        QStyle::State state;
-        std::array<int, 6> range;  // minimum, maximum, position, value, single and page step
-        int orientation = 0;
-        bool upsideDown = false;
-        qint64 palette = 0;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-        const QStyle* style = nullptr;
-        qreal pixelRatio = 1;
-        bool operator==(const Look&) const = default;
-    };
-
-    // As QScrollBar paints itself with no part of it under the mouse.
-    QStyleOptionSlider option() const {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        option.subControls = QStyle::SC_All;
-        option.activeSubControls = QStyle::SC_None;
-        return option;
-    }
-
-    std::optional<Look> look() const {
-        if (underMouse() || !autoFillBackground() || !palette().brush(backgroundRole()).isOpaque())
-            return {};
-        const QStyleOptionSlider shown = option();
-        return Look{
-            .size = size(),
-            .state = shown.state,
-            .range = {shown.minimum, shown.maximum, shown.sliderPosition, shown.sliderValue,
-                      shown.singleStep, shown.pageStep},
-            .orientation = int(shown.orientation),
-            .upsideDown = shown.upsideDown,
-            .palette = shown.palette.cacheKey(),
-            .direction = shown.direction,
-            .style = style(),
-            .pixelRatio = devicePixelRatioF(),
-        };
-    }
-
-    void draw(QPainter& painter) const {
-        painter.fillRect(rect(), palette().brush(backgroundRole()));
-        const QStyleOptionSlider shown = option();
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &shown, &painter, this);
-    }
-
-    KeptDrawing<Look> m_kept;
 };
 
 }  // namespace
@@ -205,8 +35,9 @@ DropDownList::DropDownList(QWidget* owner) : QFrame(owner, Qt::Popup), m_view(ne
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setVerticalScrollBar(new ListScrollBar);
     m_view->setMouseTracking(true);
+    // The bar fills its own background with the list's colour, whatever a style leaves unpainted.
+    m_view->verticalScrollBar()->setAutoFillBackground(true);
     m_view->viewport()->installEventFilter(this);
     m_view->installEventFilter(this);
     setFocusProxy(m_view);

@@ -1,14 +1,11 @@
 #include "controls/group_box.h"
 
-#include <QStyleOptionGroupBox>
-
 #include "controls/control_look.h"
 #include "controls/gbk_text.h"
 
 namespace controls {
 
-GroupBox::GroupBox(QWidget* parent)
-    : QGroupBox(parent), m_kept(this, 1, [this] { return frameLook(); }) {
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {
     setAutoFillBackground(true);
     applyColours();
     applyFont();
@@ -17,31 +14,6 @@ GroupBox::GroupBox(QWidget* parent)
 void GroupBox::setCaption(const runtime::Text& caption) {
     m_caption = caption;
     setTitle(fromGbk(caption));
-}
-
-// A child over the frame (a button pressed, a list closed over it) has the frame painted again
-// behind it each time it changes, and the style draws the whole frame and its title for every
-// such piece. The box's drawing is kept instead, over an opaque background.
-void GroupBox::paintEvent(QPaintEvent* event) {
-    if (!m_kept.paint(*event)) QGroupBox::paintEvent(event);
-}
-
-std::optional<GroupBox::FrameLook> GroupBox::frameLook() const {
-    if (!autoFillBackground() || !palette().brush(backgroundRole()).isOpaque()) return {};
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    return FrameLook{
-        .size = size(),
-        .state = option.state,
-        .palette = option.palette.cacheKey(),
-        .title = option.text,
-        .font = font(),
-        .direction = option.direction,
-        .features = int(option.features),
-        .alignment = int(option.textAlignment),
-        .style = style(),
-        .pixelRatio = devicePixelRatioF(),
-    };
 }
 
 void GroupBox::setCaptionString(const QString& caption) {

@@ -5,10 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
-#include <QStyle>
-#include <optional>
 
-#include "controls/kept_drawing.h"
 #include "runtime/text.h"
 
 namespace controls {
@@ -39,26 +36,7 @@ class GroupBox : public QGroupBox {
     int fontWeight() const { return m_fontWeight; }
     void setFontWeight(int weight);
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
-    // What the style's drawing of the frame depends on.
-    struct FrameLook {
-        QSize size;
-        QStyle::State state;
-        qint64 palette = 0;
-        QString title;
-        QFont font;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-        int features = 0;
-        int alignment = 0;
-        const QStyle* style = nullptr;
-        qreal pixelRatio = 1;
-        bool operator==(const FrameLook&) const = default;
-    };
-
-    std::optional<FrameLook> frameLook() const;
     void applyFont();
     void applyColours();
 
@@ -67,7 +45,6 @@ class GroupBox : public QGroupBox {
     QColor m_backgroundColour;
     int m_charHeight = 0;
     int m_fontWeight = 400;
-    KeptDrawing<FrameLook> m_kept;
 };
 
 }  // namespace controls

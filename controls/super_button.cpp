@@ -14,10 +14,7 @@ namespace {
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 }
 
-SuperButton::SuperButton(QWidget* parent)
-    : QAbstractButton(parent),
-      m_kept(
-          this, 3, [this] { return look(); }, [this](QPainter& painter) { draw(painter); }) {
+SuperButton::SuperButton(QWidget* parent) : QAbstractButton(parent) {
     installControlAccessibility();
     setAttribute(Qt::WA_Hover);
     applyFont();
@@ -70,33 +67,8 @@ QSize SuperButton::sizeHint() const {
     return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(8, 6);
 }
 
-// A button is painted again on each press, release and hover, and laying its caption out is most
-// of that: the drawing of each state is kept, the pressed one too.
-std::optional<SuperButton::Look> SuperButton::look() const {
-    if (!testAttribute(Qt::WA_OpaquePaintEvent)) return {};
-    const State current = state();
-    const int index = static_cast<int>(current);
-    return Look{
-        .size = size(),
-        .state = current,
-        .enabled = isEnabled(),
-        .face = effectiveColour(m_faceColours[index]),
-        .text = m_textColours[index],
-        .light = palette().color(QPalette::Light),
-        .dark = palette().color(QPalette::Dark),
-        .caption = text(),
-        .font = font(),
-        .pixelRatio = devicePixelRatioF(),
-    };
-}
-
-void SuperButton::paintEvent(QPaintEvent* event) {
-    if (m_kept.paint(*event)) return;
+void SuperButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    draw(painter);
-}
-
-void SuperButton::draw(QPainter& painter) const {
     const State current = state();
     const int index = static_cast<int>(current);
     painter.fillRect(rect(), effectiveColour(m_faceColours[index]));

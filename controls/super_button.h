@@ -8,9 +8,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
-#include <optional>
 
-#include "controls/kept_drawing.h"
 #include "runtime/text.h"
 
 namespace controls {
@@ -64,25 +62,8 @@ class SuperButton : public QAbstractButton {
     bool event(QEvent* event) override;
 
   private:
-    // What the button's painting depends on.
-    struct Look {
-        QSize size;
-        State state = State::Normal;
-        bool enabled = true;
-        QColor face;
-        QColor text;
-        QColor light;
-        QColor dark;
-        QString caption;
-        QFont font;
-        qreal pixelRatio = 1;
-        bool operator==(const Look&) const = default;
-    };
-
     void setColour(QColor& slot, const QColor& colour);
     void updateOpaqueness();
-    std::optional<Look> look() const;
-    void draw(QPainter& painter) const;
     void applyFont();
     void paintFrame(QPainter& painter, bool raised) const;
     void paintCaption(QPainter& painter, const QColor& textColour) const;
@@ -92,7 +73,6 @@ class SuperButton : public QAbstractButton {
     QColor m_faceColours[3];
     int m_charHeight = 0;
     int m_fontWeight = 400;
-    KeptDrawing<Look> m_kept;  // a drawing for each state
 };
 
 }  // namespace controls

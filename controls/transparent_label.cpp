@@ -114,21 +114,12 @@ QRect TransparentLabel::designGeometry() const {
 
 // The width the caption's one line takes, its ink and the offset of the text effect included, and
 // one pixel more for the antialiased edges of glyphs that do not start or end on a whole pixel.
-// Measuring lays the caption out twice; a price label shows the few prices of the presets again
-// and again as they are browsed, so the last few widths are kept.
 int TransparentLabel::captionWidth(const QFont& font) const {
-    constexpr std::size_t kKeptWidths = 8;  // begun afresh when full
-    for (const MeasuredWidth& measured : m_measured)
-        if (measured.caption == m_shown && measured.effect == m_effect && measured.font == font)
-            return measured.width;
     const QFontMetricsF metrics(font);
     const int offset = m_effect == Shadow ? 2 : (m_effect == NoEffect ? 0 : 1);
     const qreal ink =
         qMax(metrics.horizontalAdvance(m_shown), metrics.boundingRect(m_shown).width());
-    const int width = int(std::ceil(ink)) + 1 + offset;
-    if (m_measured.size() >= kKeptWidths) m_measured.clear();
-    m_measured.push_back({m_shown, font, m_effect, width});
-    return width;
+    return int(std::ceil(ink)) + 1 + offset;
 }
 
 // From the right edge of the nearest control to the left to the left edge of the nearest one to

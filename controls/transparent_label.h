@@ -83,14 +83,6 @@ class TransparentLabel : public QWidget {
     bool m_wholeCaption = false;
     QRect m_design;  // while the label is widened: its rectangle before
     QRect m_fitted;  // while the label is widened: the rectangle it took
-
-    struct MeasuredWidth {
-        QString caption;
-        QFont font;
-        TextEffect effect;
-        int width;
-    };
-    mutable std::vector<MeasuredWidth> m_measured;  // the last few captionWidth results
 };
 
 }  // namespace controls

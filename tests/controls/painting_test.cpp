@@ -158,10 +158,10 @@ TEST_F(SuperButtonPainting, ADisabledCaptionIsEmbossed) {
     EXPECT_GT(countNear(disabled, button.palette().color(QPalette::Light).rgb()), 5);
 }
 
-// The box keeps its drawn frame: the whole box, and pieces of it painted again behind a child,
-// are what the style draws for a plain group box of the same look, in the window, also after the
-// title, colours, font, state or size have changed.
-TEST(GroupBoxPainting, TheKeptFrameIsWhatTheStyleDraws) {
+// The whole box, and pieces of it painted again behind a child, are what the style draws for a
+// plain group box of the same look, in the window, also after the title, colours, font, state or
+// size have changed.
+TEST(GroupBoxPainting, TheFrameIsWhatTheStyleDraws) {
     const QRect place(10, 20, 200, 120);
     QWidget window, plainWindow;
     for (QWidget* w : {&window, &plainWindow}) w->resize(300, 200);
@@ -198,21 +198,20 @@ TEST(GroupBoxPainting, TheKeptFrameIsWhatTheStyleDraws) {
     };
     for (const auto& [change, apply] : changes) {
         apply();
-        for (const char* when : {"painted", "painted again", "kept"}) {
+        for (const char* when : {"painted", "painted again", "painted a third time"}) {
             for (const QRect& piece : pieces) {
                 const QRect inWindow = piece.translated(place.topLeft());
                 EXPECT_EQ(drawn(inWindow), styleDrawn(inWindow))
                     << change << ", " << when << ", piece at " << piece.x() << "," << piece.y();
             }
-            QCoreApplication::processEvents();  // kept once painted twice and the painting over
+            QCoreApplication::processEvents();
         }
     }
 }
 
-// The drawing of each look is kept: painted again from it, alone or in a window, the button shows
-// what it painted itself, and after a change of caption, colour, state or size it shows what a
-// new button of the same settings paints.
-TEST(SuperButtonKeptDrawing, PaintsWhatTheButtonItselfPaints) {
+// Painted again, alone or in a window, the button shows what it painted itself, and after a change
+// of caption, colour, state or size it shows what a new button of the same settings paints.
+TEST(SuperButtonRepainting, PaintsWhatANewButtonOfTheSameSettingsPaints) {
     const std::function<void(SuperButton&)> changes[] = {
         [](SuperButton& b) {
             b.resize(45, 24);
@@ -245,7 +244,7 @@ TEST(SuperButtonKeptDrawing, PaintsWhatTheButtonItselfPaints) {
         SuperButton fresh;
         for (std::size_t i = 0; i <= step; ++i) changes[i](fresh);
         const QImage expected = paint(fresh);
-        for (const char* when : {"painted", "painted again", "kept"}) {
+        for (const char* when : {"painted", "painted again", "painted a third time"}) {
             EXPECT_EQ(paint(button), expected) << "step " << step << ", " << when;
             EXPECT_EQ(inWindow(), expected) << "step " << step << ", " << when << ", in a window";
         }
