@@ -23,7 +23,7 @@ const std::string kHost = PEIZHI_TEST_DB_TLS_HOST;
 const std::string kHostName = "catalogue.peizhi.test";
 const fs::path kCertificates = PEIZHI_TLS_CERTIFICATES;
 
-struct Run {
+struct CheckRun {
     int exitCode = -1;
     std::vector<std::string> lines;
 
@@ -48,11 +48,11 @@ std::string quoted(const std::string& argument) {
 }
 
 // Runs peizhi-check, as the user nobody when asked (and this process is root).
-Run runCheck(const fs::path& settings, bool asNobody = false) {
+CheckRun runCheck(const fs::path& settings, bool asNobody = false) {
     std::string command;
     if (asNobody) command = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
     command += quoted(PEIZHI_CHECK) + " --defaults-file=" + quoted(settings.string());
-    Run run;
+    CheckRun run;
     std::FILE* out = popen(command.c_str(), "r");
     if (out == nullptr) return run;
     std::string all;
@@ -97,7 +97,7 @@ class CheckFixture : public testing::Test {
     TempFolder folder_;
 };
 
-void expectStops(const Run& run, std::size_t step, const std::string& mention) {
+void expectStops(const CheckRun& run, std::size_t step, const std::string& mention) {
     const auto steps = run.steps();
     EXPECT_EQ(run.exitCode, 1) << run.text();
     ASSERT_EQ(steps.size(), step) << run.text();
@@ -112,7 +112,7 @@ TEST_F(CheckFixture, GoodSettingsPassEveryStepAndExitWithZero) {
     for (const std::string& variant : {std::string("address"), std::string("name")}) {
         serverCertificate(variant);
         const std::string host = variant == "address" ? kHost : kHostName;
-        const Run run = runCheck(settings(testsupport::settingsFor(host, tls())));
+        const CheckRun run = runCheck(settings(testsupport::settingsFor(host, tls())));
         SCOPED_TRACE(run.text());
         EXPECT_EQ(run.exitCode, 0);
         const auto steps = run.steps();
@@ -172,18 +172,22 @@ TEST_F(CheckFixture, NamesTheStepWhereEachCauseStopsTheWindow) {
         serverCertificate(c.certificate);
         const fs::path file = settings(c.settings, c.mode);
         const bool keyHidden = std::string(c.what).find("client key") != std::string::npos;
-        fs::permissions(folder_ / "client-key.pem", keyHidden ? fs::perms(0600) : fs::perms(0644));
-        const Run run = runCheck(file, c.asNobody);
+        // As root the key is the owner's alone, as a key of mode 0600 is; otherwise no one's.
+        const fs::perms hidden = root ? fs::perms(0600) : fs::perms::none;
+        fs::permissions(folder_ / "client-key.pem", keyHidden ? hidden : fs::perms(0644));
+        const CheckRun run = runCheck(file, c.asNobody);
         expectStops(run, c.step, c.mention);
         EXPECT_EQ(run.text().find(testsupport::shopPassword()), std::string::npos);
         EXPECT_EQ(run.text().find(wrongPassword), std::string::npos);
-        if (c.asNobody) EXPECT_NE(run.text().find("nobody"), std::string::npos) << run.text();
+        if (c.asNobody) {
+            EXPECT_NE(run.text().find("nobody"), std::string::npos) << run.text();
+        }
     }
     serverCertificate("address");
 }
 
 TEST_F(CheckFixture, AMissingSettingsFileAndAnUnknownArgument) {
-    const Run missing = runCheck(folder_ / "missing.cnf");
+    const CheckRun missing = runCheck(folder_ / "missing.cnf");
     expectStops(missing, 1, "找不到");
     EXPECT_FALSE(shelltest::runForOutput({PEIZHI_CHECK, "--no-such-option"}));
     const auto help = shelltest::runForOutput({PEIZHI_CHECK, "--help"});
