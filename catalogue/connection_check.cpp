@@ -237,7 +237,7 @@ class Walk {
                 "检查设置文件 [" + std::string(kSettingsGroup) + "] 里的 password 是否是服务器上 " +
                     account +
                     " 的密码，以及该账号是否允许从这台电脑的地址登录；服务器要求客户端证书时"
-                    "还要 ssl-cert 和 ssl-key（docs/BACK-OFFICE.md）");
+                    "还要 ssl-cert 和 ssl-key（/usr/share/doc/peizhi/BACK-OFFICE.md）");
         if (connection.error == kDatabaseDenied || connection.error == kUnknownDatabase) {
             pass("登录：" + account + " 已登录");
             return fail("数据库 " + database + "：打不开" + message,
@@ -266,7 +266,7 @@ class Walk {
             wanted.emplace_back(table, columns);
         }
         const std::string advice = "按 /usr/share/peizhi/partdb.sql 建表，并给 " + account +
-                                   " 读 " + database + " 的权限（docs/BACK-OFFICE.md）";
+                                   " 读 " + database + " 的权限（/usr/share/doc/peizhi/BACK-OFFICE.md）";
         for (const auto& [table, columns] : wanted) {
             const std::string name(table);
             if (!execute(session_, "SHOW COLUMNS FROM `" + name + "`"))
