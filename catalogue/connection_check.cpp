@@ -266,7 +266,8 @@ class Walk {
             wanted.emplace_back(table, columns);
         }
         const std::string advice = "按 /usr/share/peizhi/partdb.sql 建表，并给 " + account +
-                                   " 读 " + database + " 的权限（/usr/share/doc/peizhi/BACK-OFFICE.md）";
+                                   " 读 " + database +
+                                   " 的权限（/usr/share/doc/peizhi/BACK-OFFICE.md）";
         for (const auto& [table, columns] : wanted) {
             const std::string name(table);
             if (!execute(session_, "SHOW COLUMNS FROM `" + name + "`"))
