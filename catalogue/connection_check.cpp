@@ -1,8 +1,10 @@
 #include "catalogue/connection_check.h"
 
 #include <arpa/inet.h>
+#include <errmsg.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <mysqld_error.h>
 #include <netdb.h>
 #include <poll.h>
 #include <pwd.h>
@@ -11,10 +13,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <set>
 
 #include "catalogue/option_file.h"
@@ -26,11 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Client library and server error numbers that tell the steps apart (errmsg.h, mysqld_error.h).
-constexpr unsigned kTlsFailed = 2026;        // CR_SSL_CONNECTION_ERROR
-constexpr unsigned kAccessDenied = 1045;     // ER_ACCESS_DENIED_ERROR
-constexpr unsigned kDatabaseDenied = 1044;   // ER_DBACCESS_DENIED_ERROR
-constexpr unsigned kUnknownDatabase = 1049;  // ER_BAD_DB_ERROR
+// The client library's and the server's error numbers that tell the steps apart.
+constexpr unsigned kTlsFailed = CR_SSL_CONNECTION_ERROR;
+constexpr unsigned kAccessDenied = ER_ACCESS_DENIED_ERROR;
+constexpr unsigned kDatabaseDenied = ER_DBACCESS_DENIED_ERROR;
+constexpr unsigned kUnknownDatabase = ER_BAD_DB_ERROR;
 
 const std::string port = std::to_string(kShopPort);
 const std::string database(kShopDatabase);
