@@ -1,13 +1,19 @@
 // peizhi-check against real servers: the TLS test server (tls-server), an address where nothing
-// listens and a listener that never answers. Each way the window stays empty is named at its
-// step, the steps before it pass, the password never shows, and only good settings exit with 0.
+// listens, a listener that never answers and one that lets no connection through. Each way the
+// window stays empty is named at its step, the steps before it pass, the password never shows, and
+// only good settings exit with 0.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 
 #include "tests/shell/child_process.h"
 #include "tests/shell/temp_folder.h"
@@ -184,6 +190,44 @@ TEST_F(CheckFixture, NamesTheStepWhereEachCauseStopsTheWindow) {
         }
     }
     serverCertificate("address");
+}
+
+// A listener whose queue of connections waiting to be accepted is full: the system drops further
+// attempts to connect unanswered, as a firewall that drops them does.
+class FullListener {
+  public:
+    explicit FullListener(const std::string& address) {
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_port = htons(testsupport::kPort);
+        inet_pton(AF_INET, address.c_str(), &where.sin_addr);
+        const int on = 1;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
+            listen(listener_, 0) != 0)
+            throw std::runtime_error("cannot listen on " + address);
+        for (int& waiting : waiting_) {
+            waiting = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(waiting, reinterpret_cast<sockaddr*>(&where), sizeof where);
+        }
+    }
+    ~FullListener() {
+        for (int waiting : waiting_) close(waiting);
+        close(listener_);
+    }
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+
+  private:
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int waiting_[3] = {};
+};
+
+TEST_F(CheckFixture, AnAddressThatDoesNotAnswerWithinTheTimeOut) {
+    FullListener full(PEIZHI_TEST_SILENT_HOST);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const CheckRun run = runCheck(settings(testsupport::settingsFor(PEIZHI_TEST_SILENT_HOST)));
+    expectStops(run, 3, "秒内没有回应");
 }
 
 TEST_F(CheckFixture, AMissingSettingsFileAndAnUnknownArgument) {
