@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The library follows includes to this depth.
+// Includes are followed this deep at most, so that a file that includes itself comes to an end.
 constexpr int kMaximumIncludeDepth = 10;
 
 std::string_view trimmed(std::string_view text) {
