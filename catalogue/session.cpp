@@ -3,8 +3,6 @@
 #include <mysql.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "catalogue/registry.h"
@@ -40,26 +38,45 @@ std::string_view upToZeroByte(std::string_view statement) {
     return statement.substr(0, statement.find('\0'));
 }
 
-// Connects the prepared connection object and keeps it; 0 when the connection failed. An option
-// file read during the connect may have named another character set: the connection is put back
-// to gbk, which escapeText() escapes for and every reconnection takes over.
-SessionHandle open(MYSQL* mysql, const char* host, const char* user, const char* password,
-                   const char* database, int port) {
+ConnectReport failure(ConnectReport::Failure why) {
+    ConnectReport report;
+    report.failure = why;
+    return report;
+}
+
+ConnectReport refusal(MYSQL* mysql) {
+    ConnectReport report = failure(ConnectReport::Failure::refused);
+    report.error = mysql_errno(mysql);
+    report.message = mysql_error(mysql);
+    return report;
+}
+
+// Whether the connection was made with the server's certificate checked.
+bool checkedServerCertificate(MYSQL* mysql) {
+    my_bool checked = 0;
+    return mysql_get_optionv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &checked) == 0 && checked;
+}
+
+// Connects the prepared connection object and keeps it. An option file read during the connect
+// may have named another character set: the connection is put back to gbk, which escapeText()
+// escapes for and every reconnection takes over. With checkCertificate a connection that was
+// made without the check of the server's certificate (an option file switched it off) is closed.
+ConnectReport open(MYSQL* mysql, const char* host, const char* user, const char* password,
+                   const char* database, int port, bool checkCertificate = false) {
     auto connection = std::make_unique<Connection>(mysql);
     if (mysql_real_connect(mysql, host, user, password, database, static_cast<unsigned>(port),
                            nullptr, 0) == nullptr) {
-        return 0;
+        return refusal(mysql);
     }
+    if (checkCertificate && !checkedServerCertificate(mysql))
+        return failure(ConnectReport::Failure::certificateCheckTurnedOff);
     if (std::strcmp(mysql_character_set_name(mysql), "gbk") != 0 &&
         mysql_set_character_set(mysql, "gbk") != 0) {
-        return 0;
+        return refusal(mysql);
     }
-    return connections().add(std::move(connection));
-}
-
-bool readableFile(const Text& path) {
-    std::error_code failed;
-    return std::filesystem::is_regular_file(path, failed) && std::ifstream(path).is_open();
+    ConnectReport opened;
+    opened.session = connections().add(std::move(connection));
+    return opened;
 }
 
 }  // namespace
@@ -70,21 +87,45 @@ SessionHandle connect(const Text& host, const Text& user, const Text& password,
     if (mysql == nullptr) return 0;
     setConnectionOptions(mysql);
     return open(mysql, givenOrNull(host), givenOrNull(user), givenOrNull(password),
-                givenOrNull(database), port);
+                givenOrNull(database), port)
+        .session;
 }
 
 // The client library reads the file inside mysql_real_connect() and takes a value from it only
 // where the call leaves one out: the host and the password are left to the file, the user, the
-// database and the port are always given.
-SessionHandle connect(const OptionFile& settings, const Text& user, const Text& database,
-                      int port) {
-    if (!readableFile(settings.path)) return 0;
+// database and the port are always given. The check of the server's certificate is switched on
+// before that reading, which can only switch it off again: such a file is refused beforehand, and
+// a connection made without the check is closed again.
+ConnectReport connectReporting(const OptionFile& settings, const Text& user, const Text& database,
+                               int port) {
+    using Failure = ConnectReport::Failure;
+    const std::optional<OptionValues> values = readOptionFile(settings);
+    if (!values) return failure(ConnectReport::Failure::unreadableSettings);
+    const bool checkCertificate = namesCertificateAuthority(*values);
+    if (checkCertificate && turnsCertificateCheckOff(*values))
+        return failure(ConnectReport::Failure::certificateCheckTurnedOff);
+
     MYSQL* mysql = mysql_init(nullptr);
-    if (mysql == nullptr) return 0;
+    if (mysql == nullptr) return failure(Failure::refused);
     setConnectionOptions(mysql);
+    if (checkCertificate) {
+        const my_bool check = 1;
+        mysql_optionsv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check);
+    }
     mysql_optionsv(mysql, MYSQL_READ_DEFAULT_FILE, settings.path.c_str());
     mysql_optionsv(mysql, MYSQL_READ_DEFAULT_GROUP, settings.group.c_str());
-    return open(mysql, nullptr, givenOrNull(user), nullptr, givenOrNull(database), port);
+    return open(mysql, nullptr, givenOrNull(user), nullptr, givenOrNull(database), port,
+                checkCertificate);
+}
+
+SessionHandle connect(const OptionFile& settings, const Text& user, const Text& database,
+                      int port) {
+    return connectReporting(settings, user, database, port).session;
+}
+
+Text lastErrorMessage(SessionHandle session) {
+    MYSQL* mysql = connectionOf(session);
+    return mysql == nullptr ? Text() : Text(mysql_error(mysql));
 }
 
 void disconnect(SessionHandle session) {

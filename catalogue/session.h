@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/option_file.h"
 #include "runtime/datetime.h"
 #include "runtime/text.h"
 
@@ -37,18 +38,37 @@ SessionHandle connect(const Text& host, const Text& user, const Text& password,
 // Opens a connection with the settings of a MariaDB option file, read by the client library as
 // any MariaDB client reads its own: the groups [client], [client-server], [client-mariadb] and
 // the named group, in the order they stand in the file (a later value wins, so a group after
-// [client] overrides it). The file gives the host, the password, TLS (ssl-ca, ssl-cert, ssl-key,
-// ssl-verify-server-cert) and the like; the user, the database and the port given here, and the
-// client character set gbk, stay whatever the file says. Returns 0 when the file is not a
-// readable file (the client library would go on without it) or the connection failed.
-struct OptionFile {
-    Text path;
-    Text group;
-};
+// [client] overrides it). The file gives the host, the password, TLS (ssl-ca, ssl-cert, ssl-key)
+// and the like; the user, the database and the port given here, and the client character set
+// gbk, stay whatever the file says. When the file names a certificate authority (ssl-ca or
+// ssl-capath) the server's certificate chain and its name (the host as written in the file) are
+// always checked, whatever ssl-verify-server-cert says; a file that switches that check off gives
+// no session. Returns 0 when the file is not a readable file (the client library would go on
+// without it) or the connection failed.
 SessionHandle connect(const OptionFile& settings, const Text& user, const Text& database, int port);
+
+// The same connection, with what went wrong when there is no session.
+struct ConnectReport {
+    enum class Failure {
+        none,
+        unreadableSettings,         // the file is not a regular file this process can read
+        certificateCheckTurnedOff,  // a certificate authority, and the check switched off
+        refused,                    // the client library's connect failed: error and message
+    };
+    SessionHandle session = 0;
+    Failure failure = Failure::none;
+    unsigned error = 0;  // the client library's error number (CR_..., ER_...)
+    Text message;        // its message
+};
+ConnectReport connectReporting(const OptionFile& settings, const Text& user, const Text& database,
+                               int port);
 
 inline constexpr unsigned kConnectTimeoutSeconds = 3;
 inline constexpr unsigned kReadWriteTimeoutSeconds = 10;
+
+// The client library's message for the last failed call of the session; empty for no session.
+// Only for telling the shop what went wrong (peizhi-check): the program itself never reads it.
+Text lastErrorMessage(SessionHandle session);
 
 // Closes the connection; its handle is then no session. Record sets already taken stay usable.
 void disconnect(SessionHandle session);

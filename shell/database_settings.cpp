@@ -3,8 +3,7 @@
 namespace shell {
 
 catalogue::SessionHandle connectToCatalogue(const runtime::Text& settingsFile) {
-    return catalogue::connect({settingsFile, runtime::Text(settingsGroup)}, runtime::Text(shopUser),
-                              runtime::Text(shopDatabase), shopPort);
+    return catalogue::connectToShop(settingsFile).session;
 }
 
 }  // namespace shell

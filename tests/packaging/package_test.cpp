@@ -1,6 +1,6 @@
-// `cmake --install` and the Debian package, from this build tree: what goes where, the links,
-// the settings file's mode, the desktop entry (checked with desktop-file-validate) and the
-// package's dependencies.
+// `cmake --install` and the Debian package, from this build tree: what goes where (the program,
+// peizhi-check, the back-office SQL and guide), the links, the settings file's mode, the desktop
+// entry (checked with desktop-file-validate) and the package's dependencies.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -62,7 +62,7 @@ std::string iconPath(const std::string& share, int size) {
     return share + "/icons/hicolor/" + side + "x" + side + "/apps/peizhi.png";
 }
 
-TEST(Install, PutsProgramAndSettingsInTheirFolderALinkInBinTheDesktopEntryAndTheIcons) {
+TEST(Install, PutsProgramCheckAndSettingsInTheirFolderLinksInBinTheDesktopEntryIconsAndSql) {
     TempFolder root;
     ASSERT_TRUE(runForOutput({"cmake", "--install", PEIZHI_BUILD_DIR, "--prefix", "/usr/local"},
                              {"DESTDIR=" + root.path().string()}));
@@ -77,6 +77,14 @@ TEST(Install, PutsProgramAndSettingsInTheirFolderALinkInBinTheDesktopEntryAndThe
     EXPECT_EQ(status.st_mode & 07777, 0640u) << std::oct << status.st_mode;
     EXPECT_NE(readAll(settings).find("[peizhi]"), std::string::npos);
     EXPECT_EQ(fs::read_symlink(root / "usr/local/bin/peizhi"), installDir + "/peizhi");
+    const fs::path check = root / (installDir.substr(1) + "/peizhi-check");
+    ASSERT_EQ(stat(check.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode) && (status.st_mode & S_IXOTH))
+        << std::oct << status.st_mode;
+    EXPECT_EQ(fs::read_symlink(root / "usr/local/bin/peizhi-check"), installDir + "/peizhi-check");
+    EXPECT_NE(readAll(root / "usr/local/share/peizhi/partdb.sql").find("GRANT SELECT ON partdb.*"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(root / "usr/local/share/doc/peizhi/BACK-OFFICE.md"));
     expectGoodDesktopEntry(root / "usr/local/share/applications/peizhi.desktop");
     for (int size : iconSizes)
         EXPECT_EQ(readAll(root / iconPath("usr/local/share", size).c_str()),
@@ -122,6 +130,10 @@ TEST(Package, HoldsTheProgramTheSettingsAsConffileTheDesktopEntryAndDependsOnIts
         {installDir + "/peizhi.cnf", {"lrwxrwxrwx", "root/root", "/etc/peizhi/peizhi.cnf"}},
         {"/etc/peizhi/peizhi.cnf", {"-rw-r-----", "root/root", ""}},
         {"/usr/bin/peizhi", {"lrwxrwxrwx", "root/root", installDir + "/peizhi"}},
+        {installDir + "/peizhi-check", {"-rwxr-xr-x", "root/root", ""}},
+        {"/usr/bin/peizhi-check", {"lrwxrwxrwx", "root/root", installDir + "/peizhi-check"}},
+        {"/usr/share/peizhi/partdb.sql", {"-rw-r--r--", "root/root", ""}},
+        {"/usr/share/doc/peizhi/BACK-OFFICE.md", {"-rw-r--r--", "root/root", ""}},
         {"/usr/share/applications/peizhi.desktop", {"-rw-r--r--", "root/root", ""}},
     };
     for (int size : iconSizes)
