@@ -60,20 +60,26 @@ void DelayingProxy::acceptLoop() {
         }
         const std::lock_guard lock(linksMutex_);
         Link& link = links_.emplace_back(Link{client, server, {}, {}});
-        link.towardsServer =
-            std::thread([this, client, server] { forward(client, server, false); });
-        link.towardsClient = std::thread([this, client, server] { forward(server, client, true); });
+        std::atomic<bool>& serverSent = serverSent_.emplace_back(true);
+        link.towardsServer = std::thread(
+            [this, client, server, &serverSent] { forward(client, server, false, serverSent); });
+        link.towardsClient = std::thread(
+            [this, client, server, &serverSent] { forward(server, client, true, serverSent); });
     }
 }
 
 // One direction of a link, chunk by chunk, until either side closes; then the other side is told
 // that no more will come.
-void DelayingProxy::forward(int from, int to, bool towardsClient) {
+void DelayingProxy::forward(int from, int to, bool towardsClient, std::atomic<bool>& serverSent) {
     std::vector<char> chunk(64 * 1024);
     for (;;) {
         const ssize_t got = recv(from, chunk.data(), chunk.size(), 0);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0 || stopping_) break;
+        if (towardsClient)
+            serverSent = true;
+        else if (serverSent.exchange(false))
+            ++roundTrips_;
         holdBack(std::chrono::steady_clock::now());
         if (stopping_ || !writeAll(to, chunk.data(), static_cast<std::size_t>(got))) break;
         if (towardsClient) fromServer_ += static_cast<std::size_t>(got);

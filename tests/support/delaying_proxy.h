@@ -35,6 +35,9 @@ class DelayingProxy {
     void setDelay(std::chrono::milliseconds delay);
 
     std::size_t connectionsAccepted() const { return accepted_; }
+    // Round trips so far, over all connections: the times a client sent after the server had
+    // sent to it since the client's last send (on each connection the first send counts too).
+    std::size_t roundTrips() const { return roundTrips_; }
     // Bytes passed on from the server to its clients so far.
     std::size_t bytesFromServer() const { return fromServer_; }
 
@@ -47,7 +50,8 @@ class DelayingProxy {
     };
 
     void acceptLoop();
-    void forward(int from, int to, bool towardsClient);
+    // The flag says whether the server has sent since the client's last send.
+    void forward(int from, int to, bool towardsClient, std::atomic<bool>& serverSent);
     void holdBack(std::chrono::steady_clock::time_point arrival);
 
     Endpoint target_;
@@ -58,6 +62,8 @@ class DelayingProxy {
     std::chrono::milliseconds delay_;
     std::atomic<std::size_t> accepted_ = 0;
     std::atomic<std::size_t> fromServer_ = 0;
+    std::atomic<std::size_t> roundTrips_ = 0;
+    std::list<std::atomic<bool>> serverSent_;  // one for each link
     std::mutex linksMutex_;
     std::list<Link> links_;
     std::thread acceptor_;
