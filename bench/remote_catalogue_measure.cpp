@@ -10,9 +10,10 @@
 //
 //   remote_catalogue_measure [--program PATH] [--runs N] [--round-trips 0,20,50]
 //
-// The end of a browse step or a click is the last chunk the proxy passed to the program, once
-// nothing more has passed for 0.3 s; the window's own work after that answer (a few ms) is not in
-// it, nor is the painting. A start-up is timed by polling xdotool, so it reads a few ms late.
+// A browse step or a click lasts from the arrival of its first statement at the proxy until the
+// proxy has passed the last answer on (once nothing more has passed for 0.3 s); the window's own
+// work before the first statement and after the last answer (a few ms) is not in it, nor is the
+// painting. A start-up is timed by polling xdotool, so it reads a few ms late.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -115,25 +116,32 @@ struct Step {
     std::size_t roundTrips = 0;
 };
 
-// Clicks and waits until the proxy has passed nothing for 0.3 s after the first chunk.
+// Clicks and waits until the proxy has passed nothing on for 0.3 s after the first answer. The
+// step lasts from the arrival of the program's first statement at the proxy (what the program
+// does before it sends, and xdotool's own start, are left out) until the last answer is passed
+// on to the program.
 Step measureClick(Program& program, testsupport::DelayingProxy& proxy, Point at) {
     const std::size_t tripsBefore = proxy.roundTrips();
-    const std::size_t bytesBefore = proxy.bytesFromServer();
-    const auto start = Clock::now();
-    program.click(at);
-    auto lastSeen = Clock::now();
-    std::size_t bytes = bytesBefore;
-    Clock::time_point lastChange = start;
-    while (Clock::now() - lastSeen < 300ms || bytes == bytesBefore) {
-        if (Clock::now() - start > 30s) break;
-        std::this_thread::sleep_for(1ms);
-        const std::size_t now = proxy.bytesFromServer();
-        if (now != bytes) {
-            bytes = now;
-            lastChange = lastSeen = Clock::now();
+    const std::size_t sentBefore = proxy.bytesFromClients();
+    const std::size_t answeredBefore = proxy.bytesFromServer();
+    const auto clicked = Clock::now();
+    std::thread clicking([&] { program.click(at); });
+    std::optional<Clock::time_point> firstSent;
+    std::optional<Clock::time_point> lastAnswered;
+    std::size_t answered = answeredBefore;
+    while (Clock::now() - clicked < 30s) {
+        std::this_thread::sleep_for(200us);
+        const auto now = Clock::now();
+        if (!firstSent && proxy.bytesFromClients() != sentBefore) firstSent = now;
+        if (proxy.bytesFromServer() != answered) {
+            answered = proxy.bytesFromServer();
+            lastAnswered = now;
         }
+        if (lastAnswered && now - *lastAnswered > 300ms) break;
     }
-    return {std::chrono::duration<double>(lastChange - start).count(),
+    clicking.join();
+    if (!firstSent || !lastAnswered) return {};
+    return {std::chrono::duration<double>(*lastAnswered - *firstSent).count(),
             proxy.roundTrips() - tripsBefore};
 }
 

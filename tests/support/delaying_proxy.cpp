@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <deque>
 #include <vector>
 
 namespace testsupport {
@@ -68,23 +69,54 @@ void DelayingProxy::acceptLoop() {
     }
 }
 
-// One direction of a link, chunk by chunk, until either side closes; then the other side is told
-// that no more will come.
+// One direction of a link until either side closes; then the other side is told that no more
+// will come. Chunks are read as they arrive and passed on by a thread of their own when their
+// delay has passed, so that chunks that arrive close together leave close together, as on a
+// long line, instead of each waiting for the one before it to have been passed on.
 void DelayingProxy::forward(int from, int to, bool towardsClient, std::atomic<bool>& serverSent) {
-    std::vector<char> chunk(64 * 1024);
+    struct Chunk {
+        std::chrono::steady_clock::time_point arrival;
+        std::vector<char> bytes;
+    };
+    std::mutex queueMutex;
+    std::condition_variable queued;
+    std::deque<Chunk> chunks;
+    bool ended = false;
+    std::thread passer([&] {
+        for (;;) {
+            std::unique_lock lock(queueMutex);
+            queued.wait(lock, [&] { return ended || !chunks.empty(); });
+            if (chunks.empty()) break;
+            Chunk chunk = std::move(chunks.front());
+            chunks.pop_front();
+            lock.unlock();
+            holdBack(chunk.arrival);
+            if (stopping_ || !writeAll(to, chunk.bytes.data(), chunk.bytes.size())) break;
+            if (towardsClient) fromServer_ += chunk.bytes.size();
+        }
+        shutdown(to, SHUT_WR);
+    });
+    std::vector<char> buffer(64 * 1024);
     for (;;) {
-        const ssize_t got = recv(from, chunk.data(), chunk.size(), 0);
+        const ssize_t got = recv(from, buffer.data(), buffer.size(), 0);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0 || stopping_) break;
         if (towardsClient)
             serverSent = true;
         else if (serverSent.exchange(false))
             ++roundTrips_;
-        holdBack(std::chrono::steady_clock::now());
-        if (stopping_ || !writeAll(to, chunk.data(), static_cast<std::size_t>(got))) break;
-        if (towardsClient) fromServer_ += static_cast<std::size_t>(got);
+        if (!towardsClient) fromClients_ += static_cast<std::size_t>(got);
+        const std::lock_guard lock(queueMutex);
+        chunks.push_back({std::chrono::steady_clock::now(),
+                          std::vector<char>(buffer.begin(), buffer.begin() + got)});
+        queued.notify_one();
     }
-    shutdown(to, SHUT_WR);
+    {
+        const std::lock_guard lock(queueMutex);
+        ended = true;
+    }
+    queued.notify_one();
+    passer.join();
     shutdown(from, SHUT_RD);
 }
 
