@@ -1,5 +1,7 @@
 #include "tests/support/delaying_proxy.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,6 +61,11 @@ void DelayingProxy::acceptLoop() {
             close(client);  // the client sees the server refuse
             continue;
         }
+        // Each chunk goes on at once, as the client library and the server send theirs; held
+        // back for the acknowledgement of the one before, a burst would wait a round trip more.
+        const int on = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        setsockopt(server, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         const std::lock_guard lock(linksMutex_);
         Link& link = links_.emplace_back(Link{client, server, {}, {}});
         std::atomic<bool>& serverSent = serverSent_.emplace_back(true);
