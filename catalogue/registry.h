@@ -21,8 +21,9 @@ inline HandleTable<RecordSet>& recordSets() {
 // A statement sent ahead (SentStatement) and, once read, its answer.
 struct StatementInFlight {
     std::uint64_t number;
-    std::string statement;  // kept to go out again after the connection was lost
-    bool sent = false;      // false: refused before it reached the server
+    std::string statement;   // kept to go out again after the connection was lost
+    bool sent = false;       // false: refused before it reached the server
+    bool sendAgain = false;  // lost with its connection before its answer; to go out again
     bool answered = false;
     bool accepted = false;
     RecordSetHandle recordSet = 0;  // of the answer, until its statement takes it

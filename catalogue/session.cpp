@@ -70,14 +70,14 @@ void sendInFlight(Connection& connection, StatementInFlight& statement) {
         ++connection.onTheWire;
         connection.unreadBytes += statement.statement.size();
     } else if (othersOnTheWire && mysql->net.pvio == nullptr) {
-        statement.sent = true;  // goes out again with the others
-        ++connection.onTheWire;
+        statement.sendAgain = true;  // with the others, after the oldest has failed
         readNextAnswer(connection);
     }
 }
 
 // The connection was lost while the answer at the index was awaited: the statements sent after
-// it go out again in their order, the first of them reconnecting.
+// it go out again in their order, the first of them reconnecting. All are marked first, so that
+// a loss while they go out again (which sends the rest from there) sends none of them twice.
 void sendAgainAfter(Connection& connection, std::size_t index) {
     connection.onTheWire = 0;
     connection.unreadBytes = 0;
@@ -85,6 +85,12 @@ void sendAgainAfter(Connection& connection, std::size_t index) {
         StatementInFlight& statement = connection.inFlight[i];
         if (statement.answered || !statement.sent) continue;
         statement.sent = false;
+        statement.sendAgain = true;
+    }
+    for (std::size_t i = index + 1; i < connection.inFlight.size(); ++i) {
+        StatementInFlight& statement = connection.inFlight[i];
+        if (!statement.sendAgain) continue;
+        statement.sendAgain = false;
         sendInFlight(connection, statement);
     }
 }
@@ -108,8 +114,7 @@ void readNextAnswer(Connection& connection) {
                     statement.recordSet = recordSets().add(std::make_unique<RecordSet>(result));
             }
         }
-        if (mysql->net.pvio == nullptr && connection.onTheWire > 0)
-            sendAgainAfter(connection, index);
+        if (mysql->net.pvio == nullptr) sendAgainAfter(connection, index);
     }
 }
 
