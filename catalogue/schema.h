@@ -47,6 +47,14 @@ inline constexpr std::array<std::string_view, 10> kPresetColumns = {
 std::vector<Text> listColumn(SessionHandle session, std::string_view table,
                              std::string_view column);
 
+// "SET NAMES 'gbk'" and "SELECT * FROM " + table sent ahead (see SentStatement); their answers
+// are read by the reading that is given the listing.
+struct SentListing {
+    SentStatement setNames;
+    SentStatement selectAll;
+};
+SentListing sendListing(SessionHandle session, std::string_view table);
+
 // How a listing compares with the list it was read into.
 enum class Listing {
     none,     // no records, or the statement failed: the list is as it was
@@ -59,6 +67,7 @@ enum class Listing {
 // that has not changed copies and allocates nothing.
 Listing listColumnInto(SessionHandle session, std::string_view table, std::string_view column,
                        std::vector<Text>& values);
+Listing listColumnInto(SentListing listing, std::string_view column, std::vector<Text>& values);
 
 struct PresetRow {
     Text designation;                                 // dh
@@ -77,6 +86,10 @@ PresetReading loadPresetRow(SessionHandle session, std::string_view table);
 // The same for the row at the 0-based position; a position with no row gives the first row.
 PresetReading browsePresetRow(SessionHandle session, std::string_view table, std::int64_t position);
 
+// The same for a listing sent ahead.
+PresetReading loadPresetRow(SentListing listing);
+PresetReading browsePresetRow(SentListing listing, std::int64_t position);
+
 struct PriceLookup {
     bool statementOk = false;  // false: the statement failed (no record set)
     Text price;                // dj of the first row with that name; empty when there is none
@@ -86,6 +99,14 @@ struct PriceLookup {
 PriceLookup lookUpPrice(SessionHandle session, std::string_view table, std::string_view key,
                         std::string_view name);
 
+// The lookups sent ahead, and their answers read.
+struct SentPriceLookup {
+    SentStatement statement;
+};
+SentPriceLookup sendPriceLookup(SessionHandle session, std::string_view table, std::string_view key,
+                                std::string_view name);
+PriceLookup readPriceLookup(SentPriceLookup lookup);
+
 struct GraphicsCardLookup {
     Text name;   // mc
     Text score;  // pf
@@ -94,8 +115,18 @@ struct GraphicsCardLookup {
 
 // select mc,pf,dj from xk where mc='<name>' order by mc ASC; empty texts when nothing is found.
 GraphicsCardLookup lookUpGraphicsCard(SessionHandle session, std::string_view name);
+struct SentGraphicsCardLookup {
+    SentStatement statement;
+};
+SentGraphicsCardLookup sendGraphicsCardLookup(SessionHandle session, std::string_view name);
+GraphicsCardLookup readGraphicsCardLookup(SentGraphicsCardLookup lookup);
 
 // select tp from jx where mc='<name>' order by mc ASC; empty when nothing is found.
 ByteSet lookUpCasePicture(SessionHandle session, std::string_view name);
+struct SentCasePictureLookup {
+    SentStatement statement;
+};
+SentCasePictureLookup sendCasePictureLookup(SessionHandle session, std::string_view name);
+ByteSet readCasePictureLookup(SentCasePictureLookup lookup);
 
 }  // namespace catalogue

@@ -2,8 +2,10 @@
 
 #include <mysql.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "catalogue/registry.h"
 
@@ -36,6 +38,116 @@ bool resultPending(const MYSQL* mysql) {
 
 std::string_view upToZeroByte(std::string_view statement) {
     return statement.substr(0, statement.find('\0'));
+}
+
+// Statements sent ahead beyond this many bytes wait until the answers to those before them have
+// been read: the server stops reading statements while it cannot write its answers, and the
+// client must not then block on writing more.
+constexpr std::size_t kMostUnreadBytes = 64 * 1024;
+
+void allowReconnect(MYSQL* mysql, bool allowed) {
+    const my_bool reconnect = allowed ? 1 : 0;
+    mysql_optionsv(mysql, MYSQL_OPT_RECONNECT, &reconnect);
+}
+
+void readNextAnswer(Connection& connection);
+
+// Puts the statement on the wire. While other statements await their answers on the connection,
+// the client library must not reconnect under them: a statement that cannot be written then
+// means the connection is lost, which shows at the oldest statement awaiting its answer, as it
+// would have had each been executed in turn.
+void sendInFlight(Connection& connection, StatementInFlight& statement) {
+    MYSQL* mysql = connection.mysql;
+    if (resultPending(mysql)) return;
+    const bool othersOnTheWire = connection.onTheWire > 0;
+    if (othersOnTheWire) allowReconnect(mysql, false);
+    statement.sent =
+        mysql_send_query(mysql, statement.statement.data(), statement.statement.size()) == 0;
+    if (othersOnTheWire) allowReconnect(mysql, true);
+    if (statement.sent) {
+        ++connection.onTheWire;
+        connection.unreadBytes += statement.statement.size();
+    } else if (othersOnTheWire && mysql->net.pvio == nullptr) {
+        statement.sendAgain = true;  // with the others, after the oldest has failed
+        readNextAnswer(connection);
+    }
+}
+
+// The connection was lost while the answer at the index was awaited: the statements sent after
+// it go out again in their order, the first of them reconnecting. All are marked first, so that
+// a loss while they go out again (which sends the rest from there) sends none of them twice.
+void sendAgainAfter(Connection& connection, std::size_t index) {
+    connection.onTheWire = 0;
+    connection.unreadBytes = 0;
+    for (std::size_t i = index + 1; i < connection.inFlight.size(); ++i) {
+        StatementInFlight& statement = connection.inFlight[i];
+        if (statement.answered || !statement.sent) continue;
+        statement.sent = false;
+        statement.sendAgain = true;
+    }
+    for (std::size_t i = index + 1; i < connection.inFlight.size(); ++i) {
+        StatementInFlight& statement = connection.inFlight[i];
+        if (!statement.sendAgain) continue;
+        statement.sendAgain = false;
+        sendInFlight(connection, statement);
+    }
+}
+
+// Reads the answer to the oldest statement that has none yet, as execute() and getRecordSet()
+// would have read it.
+void readNextAnswer(Connection& connection) {
+    std::size_t index = 0;
+    while (index < connection.inFlight.size() && connection.inFlight[index].answered) ++index;
+    if (index == connection.inFlight.size()) return;
+    StatementInFlight& statement = connection.inFlight[index];
+    statement.answered = true;
+    if (statement.sent) {
+        --connection.onTheWire;
+        connection.unreadBytes -= statement.statement.size();
+        MYSQL* mysql = connection.mysql;
+        if (mysql_read_query_result(mysql) == 0) {
+            statement.accepted = true;
+            if (mysql_field_count(mysql) != 0) {
+                if (MYSQL_RES* result = mysql_store_result(mysql))
+                    statement.recordSet = recordSets().add(std::make_unique<RecordSet>(result));
+            }
+        }
+        if (mysql->net.pvio == nullptr) sendAgainAfter(connection, index);
+    }
+}
+
+// Forgets the answers that nobody will ask for.
+void forgetDropped(Connection& connection) {
+    std::erase_if(connection.inFlight, [](const StatementInFlight& statement) {
+        if (!statement.answered || !statement.dropped) return false;
+        recordSets().remove(statement.recordSet);
+        return true;
+    });
+}
+
+void readAnswersUpTo(Connection& connection, std::uint64_t number) {
+    for (;;) {
+        const auto unanswered =
+            std::find_if(connection.inFlight.begin(), connection.inFlight.end(),
+                         [](const StatementInFlight& statement) { return !statement.answered; });
+        if (unanswered == connection.inFlight.end() || unanswered->number > number) return;
+        readNextAnswer(connection);
+    }
+}
+
+std::deque<StatementInFlight>::iterator findInFlight(Connection& connection, std::uint64_t number) {
+    return std::find_if(
+        connection.inFlight.begin(), connection.inFlight.end(),
+        [number](const StatementInFlight& statement) { return statement.number == number; });
+}
+
+std::string selectStatement(std::string_view table, std::string_view fieldList,
+                            std::string_view condition, std::string_view order) {
+    std::string statement = "select ";
+    statement.append(fieldList).append(" from ").append(table);
+    if (!condition.empty()) statement.append(" where ").append(condition);
+    if (!order.empty()) statement.append(" order by ").append(order);
+    return statement;
 }
 
 ConnectReport failure(ConnectReport::Failure why) {
@@ -133,8 +245,13 @@ void disconnect(SessionHandle session) {
 }
 
 bool execute(SessionHandle session, std::string_view statement) {
-    MYSQL* mysql = connectionOf(session);
-    if (mysql == nullptr || resultPending(mysql)) return false;
+    Connection* connection = connections().find(session);
+    if (connection == nullptr) return false;
+    // The statements sent ahead are answered first; their answers wait for them.
+    readAnswersUpTo(*connection, connection->lastNumber);
+    forgetDropped(*connection);
+    MYSQL* mysql = connection->mysql;
+    if (resultPending(mysql)) return false;
     const std::string_view sent = upToZeroByte(statement);
     return mysql_real_query(mysql, sent.data(), sent.size()) == 0;
 }
@@ -151,12 +268,90 @@ RecordSetHandle selectRecords(SessionHandle session, std::string_view table,
                               std::string_view fieldList, std::string_view condition,
                               std::string_view order) {
     if (connectionOf(session) == nullptr) return 0;
-    std::string statement = "select ";
-    statement.append(fieldList).append(" from ").append(table);
-    if (!condition.empty()) statement.append(" where ").append(condition);
-    if (!order.empty()) statement.append(" order by ").append(order);
-    if (!execute(session, statement)) return 0;
+    if (!execute(session, selectStatement(table, fieldList, condition, order))) return 0;
     return getRecordSet(session);
+}
+
+SentStatement send(SessionHandle session, std::string_view statement) {
+    Connection* connection = connections().find(session);
+    if (connection == nullptr) return {};
+    const std::string_view sent = upToZeroByte(statement);
+    if (connection->onTheWire > 0 && connection->unreadBytes + sent.size() > kMostUnreadBytes)
+        readAnswersUpTo(*connection, connection->lastNumber);
+    forgetDropped(*connection);
+    StatementInFlight& added = connection->inFlight.emplace_back(
+        StatementInFlight{++connection->lastNumber, std::string(sent)});
+    const std::uint64_t number = added.number;
+    sendInFlight(*connection, added);
+    return SentStatement(session, number);
+}
+
+SentStatement sendSelect(SessionHandle session, std::string_view table, std::string_view fieldList,
+                         std::string_view condition, std::string_view order) {
+    return send(session, selectStatement(table, fieldList, condition, order));
+}
+
+std::size_t statementsInFlight(SessionHandle session) {
+    const Connection* connection = connections().find(session);
+    return connection == nullptr ? 0 : connection->onTheWire;
+}
+
+SentStatement::~SentStatement() {
+    drop();
+}
+
+SentStatement::SentStatement(SentStatement&& other) noexcept
+    : session_(std::exchange(other.session_, 0)),
+      number_(std::exchange(other.number_, 0)),
+      accepted_(std::exchange(other.accepted_, false)),
+      recordSet_(std::exchange(other.recordSet_, 0)) {}
+
+SentStatement& SentStatement::operator=(SentStatement&& other) noexcept {
+    if (this != &other) {
+        drop();
+        session_ = std::exchange(other.session_, 0);
+        number_ = std::exchange(other.number_, 0);
+        accepted_ = std::exchange(other.accepted_, false);
+        recordSet_ = std::exchange(other.recordSet_, 0);
+    }
+    return *this;
+}
+
+bool SentStatement::accepted() {
+    collect();
+    return accepted_;
+}
+
+RecordSetHandle SentStatement::takeRecordSet() {
+    collect();
+    return std::exchange(recordSet_, 0);
+}
+
+// The answer, read when it has not been yet, taken out of the connection's statements in flight.
+void SentStatement::collect() {
+    if (number_ == 0) return;
+    const std::uint64_t number = std::exchange(number_, 0);
+    Connection* connection = connections().find(session_);
+    if (connection == nullptr) return;
+    readAnswersUpTo(*connection, number);
+    const auto statement = findInFlight(*connection, number);
+    if (statement == connection->inFlight.end()) return;
+    accepted_ = statement->accepted;
+    recordSet_ = statement->recordSet;
+    connection->inFlight.erase(statement);
+    forgetDropped(*connection);
+}
+
+void SentStatement::drop() {
+    releaseRecordSet(std::exchange(recordSet_, 0));
+    if (number_ == 0) return;
+    const std::uint64_t number = std::exchange(number_, 0);
+    Connection* connection = connections().find(session_);
+    if (connection == nullptr) return;
+    const auto statement = findInFlight(*connection, number);
+    if (statement == connection->inFlight.end()) return;
+    statement->dropped = true;
+    forgetDropped(*connection);
 }
 
 Text escapeText(SessionHandle session, std::string_view text) {

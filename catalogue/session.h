@@ -87,6 +87,58 @@ RecordSetHandle selectRecords(SessionHandle session, std::string_view table,
                               std::string_view fieldList, std::string_view condition,
                               std::string_view order);
 
+// --- Statements sent ahead -------------------------------------------------------------------
+
+// A statement may go to the server before the answers to the statements sent ahead of it have
+// been read: the server takes them one at a time in the order they were sent, and their answers
+// are read in that order, each kept until its statement asks for it. Each statement is one query
+// on its own, as execute() sends it; statements are never joined into one.
+//
+// A statement that the server refuses fails alone. When the connection is lost while answers are
+// awaited, the statement whose answer was awaited fails and the ones sent after it go out again
+// in their order, the first of them reconnecting, just as if each had been executed in turn.
+class SentStatement {
+  public:
+    // No statement: it is refused and has no record set.
+    SentStatement() = default;
+    // An answer that was not asked for is read and dropped when its turn comes.
+    ~SentStatement();
+    SentStatement(SentStatement&& other) noexcept;
+    SentStatement& operator=(SentStatement&& other) noexcept;
+    SentStatement(const SentStatement&) = delete;
+    SentStatement& operator=(const SentStatement&) = delete;
+
+    // Waits for the answer, reading (and keeping) the answers to the statements sent before it.
+    // True when the server accepted the statement.
+    bool accepted();
+    // The answer's record set, which the caller then owns: 0 when the statement failed or gave
+    // no result, and after the first call.
+    RecordSetHandle takeRecordSet();
+
+  private:
+    friend SentStatement send(SessionHandle session, std::string_view statement);
+    SentStatement(SessionHandle session, std::uint64_t number)
+        : session_(session), number_(number) {}
+    void collect();
+    void drop();
+
+    SessionHandle session_ = 0;
+    std::uint64_t number_ = 0;  // 0: answered, or none
+    bool accepted_ = false;
+    RecordSetHandle recordSet_ = 0;
+};
+
+// Sends the statement up to its first zero byte without waiting for its answer. For no session
+// the result is a refused statement; nothing is sent.
+SentStatement send(SessionHandle session, std::string_view statement);
+
+// selectRecords()'s statement, sent ahead.
+SentStatement sendSelect(SessionHandle session, std::string_view table, std::string_view fieldList,
+                         std::string_view condition, std::string_view order);
+
+// How many statements of the session are sent and their answers not yet read.
+std::size_t statementsInFlight(SessionHandle session);
+
 // The text with the characters that are special inside a quoted SQL string escaped, following the
 // connection's character set (gbk), so that it can stand between single quotes. Empty for no
 // session.

@@ -46,36 +46,128 @@ std::string_view tableOf(std::size_t row) {
 
 }  // namespace
 
+// The lookups of one refresh, sent to the server together when it is made, in the order a
+// refresh reads them: the graphics card, then the other rows' prices with the case picture right
+// after the case's price, before the power supply's. Their texts depend only on the names the
+// rows hold when it is made, which the refresh itself changes only for the graphics card.
+class Quotation::Refresh {
+  public:
+    explicit Refresh(Quotation& quotation) : quotation_(quotation) {
+        const catalogue::SessionHandle session = quotation.state_->session();
+        const runtime::Text& graphicsCard = quotation.rows_[kGraphicsCardRow].name;
+        if (!graphicsCard.empty())
+            graphicsCard_ =
+                catalogue::sendGraphicsCardLookup(session, graphicsCardName(graphicsCard));
+        for (std::size_t i = 0; i < kRowCount; ++i) {
+            if (i == kGraphicsCardRow) continue;
+            prices_[i] = catalogue::sendPriceLookup(session, tableOf(i), catalogue::kNameColumn,
+                                                    pricedName(quotation.rows_[i].name));
+            if (i == kCaseRow)
+                casePicture_ =
+                    catalogue::sendCasePictureLookup(session, quotation.rows_[kCaseRow].name);
+        }
+    }
+
+    // The category captions, and the graphics card as name + "/鲁大师" + score with its price. A
+    // row that already shows such a text was looked up by the part before "/鲁大师", so
+    // refreshing twice changes nothing.
+    void showGraphicsCard() {
+        for (std::size_t i = 0; i < kRowCount; ++i)
+            quotation_.display_->showCategoryCaption(i, categories()[i].caption);
+        if (!graphicsCard_) {
+            quotation_.setPrice(kGraphicsCardRow, {});
+            return;
+        }
+        const catalogue::GraphicsCardLookup card =
+            catalogue::readGraphicsCardLookup(std::move(*graphicsCard_));
+        quotation_.setName(kGraphicsCardRow, card.name + composedNote() + card.score);
+        quotation_.setPrice(kGraphicsCardRow, card.price);
+    }
+
+    // The other prices, the case picture and the total.
+    void showTheRest() {
+        for (std::size_t i = 0; i < kRowCount; ++i) {
+            if (i == kGraphicsCardRow) continue;
+            quotation_.setPrice(i, catalogue::readPriceLookup(std::move(prices_[i])).price);
+            if (i == kCaseRow)
+                quotation_.showCasePicture(
+                    catalogue::readCasePictureLookup(std::move(casePicture_)));
+        }
+        quotation_.updateTotalPrice();
+    }
+
+    void show() {
+        showGraphicsCard();
+        showTheRest();
+    }
+
+  private:
+    Quotation& quotation_;
+    std::optional<catalogue::SentGraphicsCardLookup> graphicsCard_;
+    std::array<catalogue::SentPriceLookup, kRowCount> prices_;  // none for the graphics card
+    catalogue::SentCasePictureLookup casePicture_;
+};
+
 Quotation::Quotation(QuotationState& state, QuotationDisplay& display)
     : state_(&state), display_(&display) {
     for (std::size_t i = 0; i < kPresetCount; ++i) presetCaptions_[i] = presets()[i].label;
 }
 
+// The statements go out in the order in which each would wait for the one before it, but each
+// as soon as its text is known: a preset's listing right behind the lookups of the preset before
+// it, and the last refresh's lookups as soon as the graphics card of the refresh before it is
+// read, which the last one looks up again. So each load costs the server one round trip.
 void Quotation::initialise() {
     setPresetPosition(0);
-    for (std::size_t preset : kInitialOrder) choosePreset(preset);
-    loadPreset();
-    refresh();
+    const catalogue::SessionHandle session = state_->session();
+    constexpr std::size_t kChosen = std::size(kInitialOrder);
+    constexpr std::size_t kLoads = kChosen + 1;  // the last preset is loaded once more
+    catalogue::SentListing listing =
+        catalogue::sendListing(session, presets()[kInitialOrder[0]].table);
+    std::optional<Refresh> last;
+    for (std::size_t load = 0; load < kLoads; ++load) {
+        if (load < kChosen) choose(kInitialOrder[load]);
+        std::optional<Refresh> refresh;
+        if (showLoadedPreset(catalogue::loadPresetRow(std::move(listing)))) refresh.emplace(*this);
+        if (load + 1 < kChosen)
+            listing = catalogue::sendListing(session, presets()[kInitialOrder[load + 1]].table);
+        else if (load + 1 < kLoads)
+            listing = catalogue::sendListing(session, state_->currentPresetTable);
+        if (!refresh) continue;
+        refresh->showGraphicsCard();
+        if (load + 1 == kLoads) last.emplace(*this);
+        refresh->showTheRest();
+    }
+    if (!last) last.emplace(*this);
+    last->show();
 }
 
-void Quotation::choosePreset(std::size_t preset) {
+void Quotation::choose(std::size_t preset) {
     state_->currentPresetTable = runtime::Text(presets()[preset].table);
     state_->currentPresetLabel = presets()[preset].label;
     configurationCaption_ = presets()[preset].caption;
     display_->showConfigurationCaption(configurationCaption_);
+}
+
+void Quotation::choosePreset(std::size_t preset) {
+    choose(preset);
     loadPreset();
 }
 
 void Quotation::loadPreset() {
-    const catalogue::PresetReading reading =
-        catalogue::loadPresetRow(state_->session(), state_->currentPresetTable);
+    if (showLoadedPreset(catalogue::loadPresetRow(state_->session(), state_->currentPresetTable)))
+        refresh();
+}
+
+// What a load shows before its refresh; true when it showed a row, which is then to be refreshed.
+bool Quotation::showLoadedPreset(const catalogue::PresetReading& reading) {
     setPresetRange(0, reading.count);
     setPresetPosition(0);
     if (reading.count == 0 || !reading.row) {
         for (std::size_t i = 0; i < kRowCount; ++i) setName(i, {});
         remarks_.clear();
         display_->showRemarks(remarks_);
-        return;
+        return false;
     }
     for (std::size_t i = 0; i < kPresetCount; ++i) {
         if (presets()[i].table != state_->currentPresetTable) continue;
@@ -83,7 +175,8 @@ void Quotation::loadPreset() {
             state_->currentPresetLabel + "(" + runtime::toText(reading.count) + ")";
         display_->showPresetCaption(i, presetCaptions_[i]);
     }
-    showPresetRow(*reading.row);
+    showPresetRowTexts(*reading.row);
+    return true;
 }
 
 void Quotation::browsePreset(int position) {
@@ -92,32 +185,41 @@ void Quotation::browsePreset(int position) {
         catalogue::browsePresetRow(state_->session(), state_->currentPresetTable, position);
     setPresetRange(presetMinimum_, reading.count - 1);
     if (reading.count == 0 || !reading.row) return;
-    showPresetRow(*reading.row);
+    showPresetRowTexts(*reading.row);
+    refresh();
 }
 
 // A preset row's columns come in the order of the category rows, the remarks last.
-void Quotation::showPresetRow(const catalogue::PresetRow& shown) {
+void Quotation::showPresetRowTexts(const catalogue::PresetRow& shown) {
     static const runtime::Text configuration = runtime::gbk(u8"配置");
     for (std::size_t i = 0; i < kRowCount; ++i) setName(i, shown.columns[i]);
     remarks_ = shown.columns.back();
     display_->showRemarks(remarks_);
     configurationCaption_ = state_->currentPresetLabel + configuration + shown.designation;
     display_->showConfigurationCaption(configurationCaption_);
-    refresh();
 }
 
 bool Quotation::fillPartList(std::size_t row) {
+    if (refill_ && refill_->first == row) {
+        catalogue::SentListing listing = std::move(refill_->second);
+        refill_.reset();
+        return fillPartList(row, std::move(listing));
+    }
+    return fillPartList(row, catalogue::sendListing(state_->session(), tableOf(row)));
+}
+
+bool Quotation::fillPartList(std::size_t row, catalogue::SentListing listing) {
     std::optional<std::vector<runtime::Text>>& parts = rows_[row].parts;
     // The listing is read over the list held: a table that has not changed since is compared
     // with it, not copied. A list held is without repeats, so a listing equal to it is as well.
     std::vector<runtime::Text> names = parts ? std::move(*parts) : std::vector<runtime::Text>();
-    const catalogue::Listing listing =
-        catalogue::listColumnInto(state_->session(), tableOf(row), catalogue::kNameColumn, names);
-    if (listing == catalogue::Listing::none) {
+    const catalogue::Listing listed =
+        catalogue::listColumnInto(std::move(listing), catalogue::kNameColumn, names);
+    if (listed == catalogue::Listing::none) {
         if (parts) *parts = std::move(names);
         return false;
     }
-    if (listing == catalogue::Listing::same) {
+    if (listed == catalogue::Listing::same) {
         parts = std::move(names);
         display_->showSamePartList(row);
         return true;
@@ -127,8 +229,13 @@ bool Quotation::fillPartList(std::size_t row) {
     return true;
 }
 
-bool Quotation::showCategoryChoice(std::size_t row) {
-    fillPartList(row);
+bool Quotation::showCategoryChoice(std::size_t row, bool filledAgainAsItDrops) {
+    const catalogue::SessionHandle session = state_->session();
+    catalogue::SentListing listing = catalogue::sendListing(session, tableOf(row));
+    // A row with a list opens it whatever this listing reads.
+    if (filledAgainAsItDrops && rows_[row].parts)
+        refill_.emplace(row, catalogue::sendListing(session, tableOf(row)));
+    fillPartList(row, std::move(listing));
     if (!rows_[row].parts) {
         setState(row, RowState::showingPart);
         return false;
@@ -138,6 +245,7 @@ bool Quotation::showCategoryChoice(std::size_t row) {
 }
 
 void Quotation::endCategoryChoice(std::size_t row) {
+    refill_.reset();
     setState(row, RowState::showingPart);
 }
 
@@ -148,52 +256,27 @@ void Quotation::selectPart(std::size_t row, const runtime::Text& picked) {
     } else {
         setState(row, RowState::openChoice);
     }
-    const catalogue::PriceLookup lookup =
-        catalogue::lookUpPrice(state_->session(), tableOf(row), catalogue::kNameColumn, picked);
+    const catalogue::SessionHandle session = state_->session();
+    catalogue::SentPriceLookup price =
+        catalogue::sendPriceLookup(session, tableOf(row), catalogue::kNameColumn, picked);
+    // The case's picture is looked up by the name its row holds now, with its price.
+    std::optional<catalogue::SentCasePictureLookup> picture;
+    if (row == kCaseRow) picture = catalogue::sendCasePictureLookup(session, rows_[kCaseRow].name);
+    const catalogue::PriceLookup lookup = catalogue::readPriceLookup(std::move(price));
     if (lookup.statementOk) {
         setPrice(row, picked.empty() ? runtime::Text() : lookup.price);
         if (picked.empty()) setState(row, RowState::emptied);
     }
     updateTotalPrice();
-    if (row == kCaseRow) showCasePicture();
+    if (picture) showCasePicture(catalogue::readCasePictureLookup(std::move(*picture)));
 }
 
 void Quotation::refresh() {
-    for (std::size_t i = 0; i < kRowCount; ++i)
-        display_->showCategoryCaption(i, categories()[i].caption);
-    refreshGraphicsCard();
-    for (std::size_t i = 0; i < kRowCount; ++i) {
-        if (i == kGraphicsCardRow) continue;
-        priceOfOneCategory(i);
-        // The case picture comes right after the case's price, before the power supply's.
-        if (i == kCaseRow) showCasePicture();
-    }
-    updateTotalPrice();
+    Refresh(*this).show();
 }
 
-void Quotation::priceOfOneCategory(std::size_t row) {
-    const runtime::Text name = pricedName(rows_[row].name);
-    setPrice(row,
-             catalogue::lookUpPrice(state_->session(), tableOf(row), catalogue::kNameColumn, name)
-                 .price);
-}
-
-// The graphics card as name + "/鲁大师" + score with its price. A row that already shows such a
-// text is looked up by the part before "/鲁大师", so refreshing twice changes nothing.
-void Quotation::refreshGraphicsCard() {
-    const runtime::Text& shown = rows_[kGraphicsCardRow].name;
-    if (shown.empty()) {
-        setPrice(kGraphicsCardRow, {});
-        return;
-    }
-    const catalogue::GraphicsCardLookup card =
-        catalogue::lookUpGraphicsCard(state_->session(), graphicsCardName(shown));
-    setName(kGraphicsCardRow, card.name + composedNote() + card.score);
-    setPrice(kGraphicsCardRow, card.price);
-}
-
-void Quotation::showCasePicture() {
-    casePicture_ = catalogue::lookUpCasePicture(state_->session(), rows_[kCaseRow].name);
+void Quotation::showCasePicture(runtime::ByteSet picture) {
+    casePicture_ = std::move(picture);
     display_->showCasePicture(casePicture_);
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "catalogue/schema.h"
@@ -87,8 +88,11 @@ class Quotation {
     bool fillPartList(std::size_t row);
     // A click on the row's category button: fills the list. True when the row has a list to open
     // (it was filled now or before); the row then shows its part list while the list opens and
-    // its name afterwards (endCategoryChoice).
-    bool showCategoryChoice(std::size_t row);
+    // its name afterwards (endCategoryChoice). For a row whose list is filled again as it drops
+    // down (fillPartList() from the list's about-to-drop-down event), that second listing goes
+    // to the server with the first when the row had a list already, so that the list opens
+    // whatever the first one reads.
+    bool showCategoryChoice(std::size_t row, bool filledAgainAsItDrops = false);
     void endCategoryChoice(std::size_t row);
     // The user picked the entry (its text; "" for the empty entry) from the row's list: the name
     // and its price, the total, and for the case row the case picture.
@@ -112,15 +116,18 @@ class Quotation {
     const QuotationState& state() const { return *state_; }
 
   private:
+    class Refresh;
+
+    void choose(std::size_t preset);
+    bool showLoadedPreset(const catalogue::PresetReading& reading);
+    void showPresetRowTexts(const catalogue::PresetRow& row);
+    bool fillPartList(std::size_t row, catalogue::SentListing listing);
     void setName(std::size_t row, runtime::Text name);
     void setPrice(std::size_t row, runtime::Text price);
     void setState(std::size_t row, RowState state);
     void setPresetRange(int minimum, int maximum);
     void setPresetPosition(int position);
-    void showPresetRow(const catalogue::PresetRow& row);
-    void priceOfOneCategory(std::size_t row);
-    void refreshGraphicsCard();
-    void showCasePicture();
+    void showCasePicture(runtime::ByteSet picture);
     void updateTotalPrice();
 
     QuotationState* state_;
@@ -134,6 +141,8 @@ class Quotation {
     int presetMinimum_ = 0;
     int presetMaximum_ = 100;
     int presetPosition_ = 0;
+    // The listing that a click sent ahead for its list's filling as it drops down, and its row.
+    std::optional<std::pair<std::size_t, catalogue::SentListing>> refill_;
 };
 
 // The clock's six texts at that time: year, month, day, hour, minute, second; all but the year

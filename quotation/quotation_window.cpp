@@ -23,6 +23,10 @@ namespace {
 
 constexpr int kClockPeriod = 1;  // milliseconds
 
+// Only the first three rows (processor, cooler, motherboard) fill their list again as it drops
+// down.
+constexpr std::size_t kRowsFilledAgainAsTheyDrop = 3;
+
 constexpr std::array<std::string_view, 6> kClockLabels = {"标签时间年", "标签时间月", "标签时间日",
                                                           "标签时间时", "标签时间分", "标签时间秒"};
 // The units that follow the year, the month and the day on the clock strip.
@@ -80,8 +84,7 @@ void QuotationWindow::connectEvents() {
         connect(row.comboBox, &controls::ComboBox::listItemSelected, this,
                 [this, i] { partPicked(i); });
     }
-    // Only the first three rows fill their list again as it drops down.
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < kRowsFilledAgainAsTheyDrop; ++i)
         connect(rows_[i].comboBox, &controls::ComboBox::listAboutToDropDown, this,
                 [this, i] { partListAboutToDropDown(i); });
 }
@@ -148,7 +151,8 @@ void QuotationWindow::scrollBarMoved() {
 // painted again when nothing in it has changed.
 void QuotationWindow::categoryClicked(std::size_t row) {
     choosingRow_ = row;
-    if (quotation_.showCategoryChoice(row)) rows_[row].comboBox->showList();
+    if (quotation_.showCategoryChoice(row, row < kRowsFilledAgainAsTheyDrop))
+        rows_[row].comboBox->showList();
     quotation_.endCategoryChoice(row);
     choosingRow_.reset();
     showRowState(row, quotation_.row(row).state);

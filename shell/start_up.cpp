@@ -28,7 +28,8 @@ StartUpPlaces programPlaces(const std::string& runDirectory) {
 void startUp(windows::WindowFramework& windows, const StartUpPlaces& places, ProgramState& state) {
     applySkin(places, state);
     state.setSession(connectToCatalogue(places.settingsFile));
-    catalogue::execute(state.session(), "SET NAMES 'gbk'");
+    // Its answer is read, and dropped, before the answers to what the window sends next.
+    catalogue::send(state.session(), "SET NAMES 'gbk'");
     windows.loadWindow(windows::quotationWindowId);
     windows.closeWindowLater(windows::startUpWindowId);
 }

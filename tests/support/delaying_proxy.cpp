@@ -1,9 +1,12 @@
 #include "tests/support/delaying_proxy.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <deque>
 #include <vector>
 
 namespace testsupport {
@@ -58,27 +61,69 @@ void DelayingProxy::acceptLoop() {
             close(client);  // the client sees the server refuse
             continue;
         }
+        // Each chunk goes on at once, as the client library and the server send theirs; held
+        // back for the acknowledgement of the one before, a burst would wait a round trip more.
+        const int on = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        setsockopt(server, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         const std::lock_guard lock(linksMutex_);
         Link& link = links_.emplace_back(Link{client, server, {}, {}});
-        link.towardsServer =
-            std::thread([this, client, server] { forward(client, server, false); });
-        link.towardsClient = std::thread([this, client, server] { forward(server, client, true); });
+        std::atomic<bool>& serverSent = serverSent_.emplace_back(true);
+        link.towardsServer = std::thread(
+            [this, client, server, &serverSent] { forward(client, server, false, serverSent); });
+        link.towardsClient = std::thread(
+            [this, client, server, &serverSent] { forward(server, client, true, serverSent); });
     }
 }
 
-// One direction of a link, chunk by chunk, until either side closes; then the other side is told
-// that no more will come.
-void DelayingProxy::forward(int from, int to, bool towardsClient) {
-    std::vector<char> chunk(64 * 1024);
+// One direction of a link until either side closes; then the other side is told that no more
+// will come. Chunks are read as they arrive and passed on by a thread of their own when their
+// delay has passed, so that chunks that arrive close together leave close together, as on a
+// long line, instead of each waiting for the one before it to have been passed on.
+void DelayingProxy::forward(int from, int to, bool towardsClient, std::atomic<bool>& serverSent) {
+    struct Chunk {
+        std::chrono::steady_clock::time_point arrival;
+        std::vector<char> bytes;
+    };
+    std::mutex queueMutex;
+    std::condition_variable queued;
+    std::deque<Chunk> chunks;
+    bool ended = false;
+    std::thread passer([&] {
+        for (;;) {
+            std::unique_lock lock(queueMutex);
+            queued.wait(lock, [&] { return ended || !chunks.empty(); });
+            if (chunks.empty()) break;
+            Chunk chunk = std::move(chunks.front());
+            chunks.pop_front();
+            lock.unlock();
+            holdBack(chunk.arrival);
+            if (stopping_ || !writeAll(to, chunk.bytes.data(), chunk.bytes.size())) break;
+            if (towardsClient) fromServer_ += chunk.bytes.size();
+        }
+        shutdown(to, SHUT_WR);
+    });
+    std::vector<char> buffer(64 * 1024);
     for (;;) {
-        const ssize_t got = recv(from, chunk.data(), chunk.size(), 0);
+        const ssize_t got = recv(from, buffer.data(), buffer.size(), 0);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0 || stopping_) break;
-        holdBack(std::chrono::steady_clock::now());
-        if (stopping_ || !writeAll(to, chunk.data(), static_cast<std::size_t>(got))) break;
-        if (towardsClient) fromServer_ += static_cast<std::size_t>(got);
+        if (towardsClient)
+            serverSent = true;
+        else if (serverSent.exchange(false))
+            ++roundTrips_;
+        if (!towardsClient) fromClients_ += static_cast<std::size_t>(got);
+        const std::lock_guard lock(queueMutex);
+        chunks.push_back({std::chrono::steady_clock::now(),
+                          std::vector<char>(buffer.begin(), buffer.begin() + got)});
+        queued.notify_one();
     }
-    shutdown(to, SHUT_WR);
+    {
+        const std::lock_guard lock(queueMutex);
+        ended = true;
+    }
+    queued.notify_one();
+    passer.join();
     shutdown(from, SHUT_RD);
 }
 
