@@ -96,12 +96,7 @@ class Program {
 
   private:
     std::vector<std::string> xdotool(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "xdotool");
-        const auto output = shelltest::runForOutput(arguments, {display_.environmentEntry()});
-        std::vector<std::string> lines;
-        std::istringstream text(output.value_or(""));
-        for (std::string line; std::getline(text, line);) lines.push_back(line);
-        return lines;
+        return display_.xdotool(std::move(arguments));
     }
 
     const shelltest::XvfbDisplay& display_;

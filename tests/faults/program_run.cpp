@@ -1,7 +1,6 @@
 #include "tests/faults/program_run.h"
 
 #include <filesystem>
-#include <sstream>
 
 #include "shell/database_settings.h"
 
@@ -21,12 +20,7 @@ ProgramRun::ProgramRun(const shelltest::XvfbDisplay& display,
 }
 
 std::vector<std::string> ProgramRun::xdotool(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    const auto output = shelltest::runForOutput(arguments, {display_.environmentEntry()});
-    std::vector<std::string> lines;
-    std::istringstream text(output.value_or(""));
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
+    return display_.xdotool(std::move(arguments));
 }
 
 std::string ProgramRun::waitForWindow(std::chrono::milliseconds limit) {

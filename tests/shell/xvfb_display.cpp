@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <sstream>
 #include <stdexcept>
 
 namespace shelltest {
@@ -37,6 +38,15 @@ XvfbDisplay::~XvfbDisplay() {
         kill(server_->pid(), SIGTERM);
         server_->waitForExit(std::chrono::seconds(5));
     }
+}
+
+std::vector<std::string> XvfbDisplay::xdotool(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    const auto output = runForOutput(arguments, {environmentEntry()});
+    std::vector<std::string> lines;
+    std::istringstream text(output.value_or(""));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
 }
 
 }  // namespace shelltest

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/shell/child_process.h"
 
@@ -17,6 +18,9 @@ class XvfbDisplay {
 
     const std::string& name() const { return name_; }  // e.g. ":3"
     std::string environmentEntry() const { return "DISPLAY=" + name_; }
+
+    // Runs xdotool with the arguments on this display; the lines it printed.
+    std::vector<std::string> xdotool(std::vector<std::string> arguments) const;
 
   private:
     std::unique_ptr<ChildProcess> server_;
