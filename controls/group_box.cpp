@@ -14,7 +14,7 @@ GroupBox::GroupBox(QWidget* parent)
     applyFont();
 }
 
-void GroupBox::setCaption(const runtime::Text& caption) {
+void GroupBox::setGbkCaption(const runtime::Text& caption) {
     m_caption = caption;
     setTitle(fromGbk(caption));
 }
@@ -44,8 +44,8 @@ std::optional<GroupBox::FrameLook> GroupBox::frameLook() const {
     };
 }
 
-void GroupBox::setCaptionString(const QString& caption) {
-    setCaption(toGbk(caption));
+void GroupBox::setCaption(const QString& caption) {
+    setGbkCaption(toGbk(caption));
 }
 
 void GroupBox::setTextColor(const QColor& colour) {

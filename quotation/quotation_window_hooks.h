@@ -1,5 +1,5 @@
-// The quotation window's hooks for the window framework: its behaviour (QuotationWindow) made
-// when the form has been built, and its creation handler.
+// The quotation window's hooks for the window framework: the window made with its form, and its
+// creation handler.
 #pragma once
 
 #include "quotation/quotation_state.h"

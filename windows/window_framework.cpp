@@ -45,7 +45,8 @@ void WindowFramework::setHooks(WindowId id, WindowHooks hooks) {
 bool WindowFramework::loadWindow(WindowId id) {
     const WindowDefinition* definition = definitions_.find(id);
     if (!definition || isLoaded(id)) return false;
-    QWidget* widget = controls::loadForm(definition->form, loader_);
+    const WindowHooks hooks = hooks_[id];
+    QWidget* widget = hooks.build ? hooks.build() : controls::loadForm(definition->form, loader_);
     if (!widget) return false;
 
     loaded_[id] = LoadedWindow{widget};
@@ -53,7 +54,6 @@ bool WindowFramework::loadWindow(WindowId id) {
     connect(widget, &QObject::destroyed, this, &WindowFramework::forget);
     applyWindowProperties(*widget);
 
-    const WindowHooks hooks = hooks_[id];
     if (hooks.bindEvents) hooks.bindEvents(*this, *widget);
     if (hooks.created) hooks.created(*this, *widget);
     if (isLoaded(id) && loaded_[id].widget == widget && showsWhenLoaded(*widget)) widget->show();

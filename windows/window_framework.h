@@ -20,10 +20,12 @@ namespace windows {
 
 class WindowFramework;
 
-// What the program attaches to one window id. bindEvents connects the controls' events to
+// What the program attaches to one window id. build makes the window with its controls (without
+// it the window is built from its definition's form); bindEvents connects the controls' events to
 // their handlers right after the window has been created; created is the window's creation
-// handler. Either may be empty.
+// handler. Any may be empty.
 struct WindowHooks {
+    std::function<QWidget*()> build;
     std::function<void(WindowFramework&, QWidget& window)> bindEvents;
     std::function<void(WindowFramework&, QWidget& window)> created;
 };

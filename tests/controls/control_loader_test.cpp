@@ -53,12 +53,12 @@ TEST_F(GalleryTest, EveryKindIsBuiltByItsClassName) {
 
 TEST_F(GalleryTest, TextsBecomeGbkCaptions) {
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(control<Button>(u8"按钮办公")->caption(), gbk(u8"办公"));
-    EXPECT_EQ(control<SuperButton>(u8"按钮处理器")->caption(), gbk(u8"处理器:"));
-    EXPECT_EQ(control<TransparentLabel>(u8"标签时间年")->caption(), "2020");
-    EXPECT_EQ(control<GroupBox>(u8"分组框配置说明")->caption(), gbk(u8"配置说明"));
+    EXPECT_EQ(control<Button>(u8"按钮办公")->gbkCaption(), gbk(u8"办公"));
+    EXPECT_EQ(control<SuperButton>(u8"按钮处理器")->gbkCaption(), gbk(u8"处理器:"));
+    EXPECT_EQ(control<TransparentLabel>(u8"标签时间年")->gbkCaption(), "2020");
+    EXPECT_EQ(control<GroupBox>(u8"分组框配置说明")->gbkCaption(), gbk(u8"配置说明"));
     EXPECT_EQ(control<EditBox>(u8"编辑框cpu")->content(), gbk(u8"酷睿 i5-12400F/鲁大师:8"));
-    EXPECT_FALSE(control<Label>(u8"标签备注")->caption().empty());
+    EXPECT_FALSE(control<Label>(u8"标签备注")->gbkCaption().empty());
 }
 
 TEST_F(GalleryTest, LookAndStateComeFromTheDefinition) {

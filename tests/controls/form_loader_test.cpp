@@ -70,7 +70,6 @@ TEST(FormLoader, BuildsThePlainFormsItselfExactlyAsQUiLoaderDoes) {
         const char* what;
         QByteArray form;
     } cases[] = {
-        {"quotation window", readForm(forms + "/quotation.ui")},
         {"start-up window", readForm(forms + "/startup.ui")},
         {"gallery of every kind", readForm(QStringLiteral(CONTROLS_GALLERY_UI))},
         {"texts with entities, comments and notr, a colour with alpha, a dynamic property",

@@ -45,17 +45,18 @@ void expectRoundTrip(Set set, Get get) {
 }
 
 TEST(GbkText, CaptionsAndContentsRoundTripTheirBytes) {
-    expectRoundTrip<Button>(&Button::setCaption, &Button::caption);
-    expectRoundTrip<SuperButton>(&SuperButton::setCaption, &SuperButton::caption);
-    expectRoundTrip<Label>(&Label::setCaption, &Label::caption);
-    expectRoundTrip<TransparentLabel>(&TransparentLabel::setCaption, &TransparentLabel::caption);
-    expectRoundTrip<GroupBox>(&GroupBox::setCaption, &GroupBox::caption);
+    expectRoundTrip<Button>(&Button::setGbkCaption, &Button::gbkCaption);
+    expectRoundTrip<SuperButton>(&SuperButton::setGbkCaption, &SuperButton::gbkCaption);
+    expectRoundTrip<Label>(&Label::setGbkCaption, &Label::gbkCaption);
+    expectRoundTrip<TransparentLabel>(&TransparentLabel::setGbkCaption,
+                                      &TransparentLabel::gbkCaption);
+    expectRoundTrip<GroupBox>(&GroupBox::setGbkCaption, &GroupBox::gbkCaption);
     expectRoundTrip<EditBox>(&EditBox::setContent, &EditBox::content);
 }
 
 TEST(GbkText, ACaptionShowsItsDecodedText) {
     Label label;
-    label.setCaption(kProcessor);
+    label.setGbkCaption(kProcessor);
     EXPECT_EQ(label.text(), QString::fromUtf8(u8"处理器"));
     EditBox edit;
     edit.setContent(kProcessor);

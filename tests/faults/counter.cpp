@@ -114,15 +114,15 @@ Screen Counter::screen() {
     for (const quotation::Category& category : quotation::categories()) {
         const auto& part = control<controls::EditBox>(category.editBox);
         screen.rows.push_back(
-            {part.content(), control<controls::TransparentLabel>(category.priceLabel).caption(),
-             control<controls::SuperButton>(category.button).caption(), part.isVisible(),
+            {part.content(), control<controls::TransparentLabel>(category.priceLabel).gbkCaption(),
+             control<controls::SuperButton>(category.button).gbkCaption(), part.isVisible(),
              control<controls::ComboBox>(category.comboBox).isVisible()});
     }
-    screen.total = control<controls::TransparentLabel>("标签价格").caption();
-    screen.remarks = control<controls::Label>("标签备注").caption();
-    screen.configuration = control<controls::GroupBox>("分组框配置单").caption();
+    screen.total = control<controls::TransparentLabel>("标签价格").gbkCaption();
+    screen.remarks = control<controls::Label>("标签备注").gbkCaption();
+    screen.configuration = control<controls::GroupBox>("分组框配置单").gbkCaption();
     for (const quotation::Preset& preset : quotation::presets())
-        screen.presetButtons.push_back(control<controls::Button>(preset.button).caption());
+        screen.presetButtons.push_back(control<controls::Button>(preset.button).gbkCaption());
     screen.picture = control<controls::PictureBox>("图片框机箱图片").picture();
     const auto& scrollBar = control<controls::HScrollBar>("横向滚动条");
     screen.scrollMinimum = scrollBar.minimumBound();

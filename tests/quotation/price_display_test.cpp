@@ -40,7 +40,7 @@ int unclippedInkWidth(const controls::TransparentLabel& label) {
     painter.setFont(label.font());
     painter.setPen(label.textColor());
     painter.drawText(QRect(QPoint(100, 0), label.size()), Qt::AlignCenter | Qt::TextSingleLine,
-                     label.captionString());
+                     label.caption());
     return inkWidth(image);
 }
 

@@ -11,6 +11,7 @@
 #include "catalogue/schema.h"
 #include "controls/control_loader.h"
 #include "quotation/categories.h"
+#include "quotation/quotation_window.h"
 #include "windows/window_framework.h"
 
 namespace {
@@ -162,8 +163,10 @@ class QuotationLayout : public testing::Test {
     QuotationLayout()
         : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
                    loader_) {
-        // Without a creation handler the window stays as its definition made it.
-        windows_.setHooks(quotationWindowId, {});
+        // Without a creation handler the window stays as its form made it.
+        windows::WindowHooks hooks;
+        hooks.build = [this] { return new quotation::QuotationWindow(state_); };
+        windows_.setHooks(quotationWindowId, hooks);
         EXPECT_TRUE(windows_.loadWindow(quotationWindowId));
     }
 
@@ -172,6 +175,7 @@ class QuotationLayout : public testing::Test {
         return window().findChild<QWidget*>(QString::fromUtf8(name));
     }
 
+    quotation::QuotationState state_;
     controls::ControlLoader loader_;
     windows::WindowFramework windows_;
 };

@@ -86,9 +86,8 @@ const quotation::Category& QuotationWindowTest::row(std::string_view table) {
 }
 
 quotation::Quote QuotationWindowTest::shownQuote() {
-    return windows_.window(windows::quotationWindowId)
-        .findChild<quotation::QuotationWindow*>(QString(), Qt::FindDirectChildrenOnly)
-        ->shownQuote();
+    return static_cast<quotation::QuotationWindow&>(windows_.window(windows::quotationWindowId))
+        .shownQuote();
 }
 
 }  // namespace quotationtest

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "controls/control_loader.h"
+#include "quotation/quotation_window_hooks.h"
 #include "shell/application_look.h"
 #include "windows/window_framework.h"
 #include "windows/window_properties.h"
@@ -19,8 +20,11 @@ class QuotationWindow : public testing::Test {
   protected:
     QuotationWindow()
         : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
-                   loader_) {}
+                   loader_) {
+        windows_.setHooks(quotationWindowId, quotation::quotationWindowHooks(state_));
+    }
 
+    quotation::QuotationState state_;  // without a session
     controls::ControlLoader loader_;
     windows::WindowFramework windows_;
 };

@@ -7,6 +7,7 @@
 
 #include "catalogue/session.h"
 #include "controls/control_loader.h"
+#include "quotation/quotation_window.h"
 #include "shell/start_up.h"
 #include "tests/shell/skin_record.h"
 #include "tests/shell/temp_folder.h"
@@ -60,6 +61,7 @@ class StartUp : public testing::Test {
         setenv("PEIZHI_SKIN_RECORD", skinRecord().c_str(), 1);
         windows_.setHooks(startUpWindowId, shell::startUpWindowHooks(places_, state_));
         windows::WindowHooks quotation;
+        quotation.build = [this] { return new quotation::QuotationWindow(state_); };
         quotation.created = [this](WindowFramework& windows, QWidget&) {
             seen_.ran = true;
             seen_.skinCalls = readSkinRecord(skinRecord()).size();
