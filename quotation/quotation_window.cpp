@@ -92,7 +92,7 @@ void QuotationWindow::showQuotation() {
     for (std::size_t i = 0; i < kRowCount; ++i) {
         const Row& row = quotation_.row(i);
         const CategoryRow& shown = rows_[i];
-        shown.editBox->setContent(row.name);
+        shown.editBox->setGbkContent(row.name);
         shown.button->setGbkCaption(categories()[i].caption);
         shown.priceLabel->setGbkCaption(row.price);
     }
@@ -169,7 +169,7 @@ void QuotationWindow::orderClicked() {
 }
 
 void QuotationWindow::showName(std::size_t row, const runtime::Text& name) {
-    if (showing_) rows_[row].editBox->setContent(name);
+    if (showing_) rows_[row].editBox->setGbkContent(name);
 }
 
 void QuotationWindow::showPrice(std::size_t row, const runtime::Text& price) {

@@ -1,10 +1,14 @@
 #include "shell/start_up.h"
 
+#include <QWidget>
+
 #include "catalogue/session.h"
+#include "quotation/quotation_window.h"
 #include "shell/database_settings.h"
 #include "shell/skin_attachment.h"
 #include "shell/skin_block.h"
 #include "shell/skin_library_path.h"
+#include "ui_startup.h"
 
 namespace shell {
 
@@ -25,21 +29,25 @@ StartUpPlaces programPlaces(const std::string& runDirectory) {
     return {runDirectory, std::string(systemLibraryFolder), folder + std::string(settingsFileName)};
 }
 
-void startUp(windows::WindowFramework& windows, const StartUpPlaces& places, ProgramState& state) {
-    applySkin(places, state);
-    state.setSession(connectToCatalogue(places.settingsFile));
-    catalogue::execute(state.session(), "SET NAMES 'gbk'");
-    windows.loadWindow(windows::quotationWindowId);
-    windows.closeWindowLater(windows::startUpWindowId);
+void openQuotationWindow(ProgramWindows& windows, ProgramState& state) {
+    auto* window = new quotation::QuotationWindow(state);
+    windows.load(window, [window] { window->initialise(); });
 }
 
-windows::WindowHooks startUpWindowHooks(StartUpPlaces places, ProgramState& state) {
-    windows::WindowHooks hooks;
-    hooks.created = [places = std::move(places), &state](windows::WindowFramework& windows,
-                                                         QWidget&) {
-        startUp(windows, places, state);
-    };
-    return hooks;
+void loadStartUpWindow(ProgramWindows& windows, const StartUpPlaces& places, ProgramState& state,
+                       const WindowOpener& open) {
+    auto* window = new QWidget;
+    Ui::StartUpWindow().setupUi(window);
+    windows.load(window, [&, window] {
+        applySkin(places, state);
+        state.setSession(connectToCatalogue(places.settingsFile));
+        catalogue::execute(state.session(), "SET NAMES 'gbk'");
+        if (open)
+            open(windows);
+        else
+            openQuotationWindow(windows, state);
+        window->deleteLater();
+    });
 }
 
 }  // namespace shell

@@ -51,7 +51,7 @@ TEST(GbkText, CaptionsAndContentsRoundTripTheirBytes) {
     expectRoundTrip<TransparentLabel>(&TransparentLabel::setGbkCaption,
                                       &TransparentLabel::gbkCaption);
     expectRoundTrip<GroupBox>(&GroupBox::setGbkCaption, &GroupBox::gbkCaption);
-    expectRoundTrip<EditBox>(&EditBox::setContent, &EditBox::content);
+    expectRoundTrip<EditBox>(&EditBox::setGbkContent, &EditBox::gbkContent);
 }
 
 TEST(GbkText, ACaptionShowsItsDecodedText) {
@@ -59,7 +59,7 @@ TEST(GbkText, ACaptionShowsItsDecodedText) {
     label.setGbkCaption(kProcessor);
     EXPECT_EQ(label.text(), QString::fromUtf8(u8"处理器"));
     EditBox edit;
-    edit.setContent(kProcessor);
+    edit.setGbkContent(kProcessor);
     EXPECT_EQ(edit.text(), QString::fromUtf8(u8"处理器"));
 }
 
@@ -76,12 +76,12 @@ TEST(GbkText, ComboBoxEntriesRoundTripTheirBytes) {
 
 TEST(GbkText, TypedTextIsEncodedAsGbk) {
     EditBox edit;
-    edit.setContent(kNotGbk);
+    edit.setGbkContent(kNotGbk);
     edit.selectAll();
     QInputMethodEvent typed;  // Chinese comes from the input method
     typed.setCommitString(QString::fromUtf8(u8"内存"));
     QApplication::sendEvent(&edit, &typed);
-    EXPECT_EQ(edit.content(), "\xC4\xDA\xB4\xE6");
+    EXPECT_EQ(edit.gbkContent(), "\xC4\xDA\xB4\xE6");
 }
 
 }  // namespace

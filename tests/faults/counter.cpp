@@ -21,7 +21,6 @@
 #include "controls/picture_box.h"
 #include "controls/super_button.h"
 #include "controls/transparent_label.h"
-#include "quotation/quotation_window_hooks.h"
 #include "tests/support/test_database.h"
 
 namespace faults {
@@ -36,6 +35,7 @@ std::string shown(const Text& text) {
 
 void handlePosted() {
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
@@ -86,27 +86,24 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 Counter::Counter(std::optional<std::string> host) : Counter(testsupport::settingsTextFor(host)) {}
 
-Counter::Counter(std::optional<testsupport::SettingsText> settings)
-    : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
-               loader_) {
+Counter::Counter(std::optional<testsupport::SettingsText> settings) {
     const shell::StartUpPlaces places{run_.path().string(), system_.path().string() + "/",
                                       (run_ / std::string(shell::settingsFileName)).string()};
     if (settings) shelltest::writeFile(places.settingsFile, settings->text);
-    windows_.setHooks(windows::startUpWindowId, shell::startUpWindowHooks(places, state_));
-    windows_.setHooks(windows::quotationWindowId, quotation::quotationWindowHooks(state_));
-    windows_.loadWindow(windows::startUpWindowId);
+    shell::loadStartUpWindow(windows_, places, state_, [this](shell::ProgramWindows& windows) {
+        window_ = new quotation::QuotationWindow(state_);
+        windows.load(window_, [this] { window_->initialise(); });
+    });
     handlePosted();  // the start-up window's own end
 }
 
 Counter::~Counter() {
-    if (windows_.isLoaded(windows::quotationWindowId))
-        delete &windows_.window(windows::quotationWindowId);
+    delete window_.data();
     catalogue::disconnect(state_.session());
 }
 
 bool Counter::windowOpen() const {
-    return windows_.isLoaded(windows::quotationWindowId) &&
-           !windows_.isLoaded(windows::startUpWindowId);
+    return window_ && windows_.loadedCount() == 1;
 }
 
 Screen Counter::screen() {
@@ -114,7 +111,8 @@ Screen Counter::screen() {
     for (const quotation::Category& category : quotation::categories()) {
         const auto& part = control<controls::EditBox>(category.editBox);
         screen.rows.push_back(
-            {part.content(), control<controls::TransparentLabel>(category.priceLabel).gbkCaption(),
+            {part.gbkContent(),
+             control<controls::TransparentLabel>(category.priceLabel).gbkCaption(),
              control<controls::SuperButton>(category.button).gbkCaption(), part.isVisible(),
              control<controls::ComboBox>(category.comboBox).isVisible()});
     }

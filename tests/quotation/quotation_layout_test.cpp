@@ -1,4 +1,4 @@
-// The quotation window as its built-in definition makes it, before any handler has run: every
+// The quotation window as its form makes it, before any handler has run: every
 // control's kind, container, rectangle, initial state and design caption, the stacking order
 // inside each container, the tab stops and the look of the controls that carry one.
 #include <gtest/gtest.h>
@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "catalogue/schema.h"
-#include "controls/control_loader.h"
 #include "quotation/categories.h"
 #include "quotation/quotation_window.h"
-#include "windows/window_framework.h"
 
 namespace {
-
-using windows::quotationWindowId;
 
 struct Control {
     const char* name;
@@ -160,24 +156,14 @@ QString designCaption(const QObject& control) {
 
 class QuotationLayout : public testing::Test {
   protected:
-    QuotationLayout()
-        : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
-                   loader_) {
-        // Without a creation handler the window stays as its form made it.
-        windows::WindowHooks hooks;
-        hooks.build = [this] { return new quotation::QuotationWindow(state_); };
-        windows_.setHooks(quotationWindowId, hooks);
-        EXPECT_TRUE(windows_.loadWindow(quotationWindowId));
-    }
-
-    QWidget& window() { return windows_.window(quotationWindowId); }
+    QWidget& window() { return window_; }
     QWidget* control(const char* name) {
         return window().findChild<QWidget*>(QString::fromUtf8(name));
     }
 
     quotation::QuotationState state_;
-    controls::ControlLoader loader_;
-    windows::WindowFramework windows_;
+    // Without its creation handler the window stays as its form made it.
+    quotation::QuotationWindow window_{state_};
 };
 
 TEST(QuotationCategories, FollowTheCatalogueTablesAndCarryTheirTexts) {
