@@ -17,7 +17,7 @@ int runWindows(const std::string& runDirectory) {
     ProgramWindows windows;
     NormalShutdown shutdown;
     shutdown.registerCleanup([] { programState().releaseTexts(); });
-    loadStartUpWindow(windows, programPlaces(runDirectory), programState());
+    loadStartUpWindow(windows, programPaths(runDirectory), programState());
     const int exitCode = windows.runMessageLoop();
     shutdown.run();
     return exitCode;

@@ -14,17 +14,17 @@ namespace shell {
 
 namespace {
 
-void applySkin(const StartUpPlaces& places, ProgramState& state) {
+void applySkin(const StartUpPaths& paths, ProgramState& state) {
     const runtime::Text startingPath =
-        places.runDirectory + "/" + runtime::Text(skinLibraryFileName);
+        paths.runDirectory + "/" + runtime::Text(skinLibraryFileName);
     state.skinLibraryPath =
-        resolveSkinLibraryPath(startingPath, places.runDirectory, places.systemLibraryFolder);
+        resolveSkinLibraryPath(startingPath, paths.runDirectory, paths.systemLibraryFolder);
     attachSkin(state.skinLibraryPath, builtInSkinBlock(), nullptr, 0, 0, 0);
 }
 
 }  // namespace
 
-StartUpPlaces programPlaces(const std::string& runDirectory) {
+StartUpPaths programPaths(const std::string& runDirectory) {
     const std::string folder = runDirectory.empty() ? std::string() : runDirectory + "/";
     return {runDirectory, std::string(systemLibraryFolder), folder + std::string(settingsFileName)};
 }
@@ -34,13 +34,13 @@ void openQuotationWindow(ProgramWindows& windows, ProgramState& state) {
     windows.load(window, [window] { window->initialise(); });
 }
 
-void loadStartUpWindow(ProgramWindows& windows, const StartUpPlaces& places, ProgramState& state,
+void loadStartUpWindow(ProgramWindows& windows, const StartUpPaths& paths, ProgramState& state,
                        const WindowOpener& open) {
     auto* window = new QWidget;
     Ui::StartUpWindow().setupUi(window);
     windows.load(window, [&, window] {
-        applySkin(places, state);
-        state.setSession(connectToCatalogue(places.settingsFile));
+        applySkin(paths, state);
+        state.setSession(connectToCatalogue(paths.settingsFile));
         catalogue::execute(state.session(), "SET NAMES 'gbk'");
         if (open)
             open(windows);

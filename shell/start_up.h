@@ -10,15 +10,15 @@
 
 namespace shell {
 
-struct StartUpPlaces {
+struct StartUpPaths {
     std::string runDirectory;
     std::string systemLibraryFolder;
     std::string settingsFile;
 };
 
-// The places of the real program: the run directory, /usr/local/lib/ and peizhi.cnf beside
+// The paths of the real program: the run directory, /usr/local/lib/ and peizhi.cnf beside
 // the program.
-StartUpPlaces programPlaces(const std::string& runDirectory);
+StartUpPaths programPaths(const std::string& runDirectory);
 
 // Loads the quotation window over the state; its creation handler loads the presets.
 void openQuotationWindow(ProgramWindows& windows, ProgramState& state);
@@ -31,7 +31,7 @@ using WindowOpener = std::function<void(ProgramWindows&)>;
 // "SET NAMES 'gbk'", opens the quotation window and asks for the start-up window's own
 // destruction, which the message loop carries out. The skin library path and the session handle
 // go into the state.
-void loadStartUpWindow(ProgramWindows& windows, const StartUpPlaces& places, ProgramState& state,
+void loadStartUpWindow(ProgramWindows& windows, const StartUpPaths& paths, ProgramState& state,
                        const WindowOpener& open = {});
 
 }  // namespace shell

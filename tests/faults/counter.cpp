@@ -87,10 +87,10 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 Counter::Counter(std::optional<std::string> host) : Counter(testsupport::settingsTextFor(host)) {}
 
 Counter::Counter(std::optional<testsupport::SettingsText> settings) {
-    const shell::StartUpPlaces places{run_.path().string(), system_.path().string() + "/",
-                                      (run_ / std::string(shell::settingsFileName)).string()};
-    if (settings) shelltest::writeFile(places.settingsFile, settings->text);
-    shell::loadStartUpWindow(windows_, places, state_, [this](shell::ProgramWindows& windows) {
+    const shell::StartUpPaths paths{run_.path().string(), system_.path().string() + "/",
+                                    (run_ / std::string(shell::settingsFileName)).string()};
+    if (settings) shelltest::writeFile(paths.settingsFile, settings->text);
+    shell::loadStartUpWindow(windows_, paths, state_, [this](shell::ProgramWindows& windows) {
         window_ = new quotation::QuotationWindow(state_);
         windows.load(window_, [this] { window_->initialise(); });
     });

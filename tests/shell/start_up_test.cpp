@@ -50,8 +50,8 @@ std::string connectionCharacterSet(catalogue::SessionHandle session) {
 class StartUp : public testing::Test {
   protected:
     StartUp() {
-        places_ = {run_.path().string(), system_.path().string() + "/",
-                   (run_ / "peizhi.cnf").string()};
+        paths_ = {run_.path().string(), system_.path().string() + "/",
+                  (run_ / "peizhi.cnf").string()};
         setenv("PEIZHI_SKIN_RECORD", skinRecord().c_str(), 1);
     }
     ~StartUp() override {
@@ -77,7 +77,7 @@ class StartUp : public testing::Test {
     // Start-up with a window of the test's own in the quotation window's place, which notes
     // what it finds when it is opened; then the loop's first dispatch.
     void startAndDispatch() {
-        shell::loadStartUpWindow(windows_, places_, state_, [this](shell::ProgramWindows& windows) {
+        shell::loadStartUpWindow(windows_, paths_, state_, [this](shell::ProgramWindows& windows) {
             seen_.ran = true;
             seen_.skinCalls = readSkinRecord(skinRecord()).size();
             seen_.openSockets = countOpenSockets();
@@ -94,7 +94,7 @@ class StartUp : public testing::Test {
     TempFolder run_;
     TempFolder system_;
     TempFolder record_;
-    shell::StartUpPlaces places_;
+    shell::StartUpPaths paths_;
     shell::ProgramState state_;
     shell::ProgramWindows windows_;
     QPointer<QWidget> quotationWindow_;
