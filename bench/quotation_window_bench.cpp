@@ -24,13 +24,12 @@
 #include "bare_listing.h"
 #include "catalogue/schema.h"
 #include "controls/combo_box.h"
-#include "controls/control_loader.h"
 #include "controls/h_scroll_bar.h"
 #include "quotation/categories.h"
-#include "quotation/quotation_window_hooks.h"
+#include "quotation/quotation_window.h"
 #include "shell/program_state.h"
+#include "shell/program_windows.h"
 #include "tests/support/test_database.h"
-#include "windows/window_framework.h"
 
 namespace {
 
@@ -39,13 +38,12 @@ constexpr char kPresetTable[] = "bgpzd";
 
 struct Window {
     shell::ProgramState state;
-    controls::ControlLoader loader;
-    windows::WindowFramework windows{
-        *windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()), loader};
+    shell::ProgramWindows windows;
+    quotation::QuotationWindow* window = nullptr;
 
     template <class Kind = QWidget>
     Kind& control(const char* name) {
-        return windows.control<Kind>(windows::quotationWindowId, QString::fromUtf8(name));
+        return *window->findChild<Kind*>(QString::fromUtf8(name));
     }
 };
 
@@ -254,14 +252,14 @@ int main(int argc, char** argv) {
                      testsupport::kShopUser, host.c_str());
         return 1;
     }
-    shown.windows.setHooks(windows::quotationWindowId,
-                           quotation::quotationWindowHooks(shown.state));
-    shown.windows.loadWindow(windows::quotationWindowId);
+    shown.window = new quotation::QuotationWindow(shown.state);
+    shown.windows.load(shown.window, [&shown] { shown.window->initialise(); });
     QApplication::processEvents();
     window = &shown;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     window = nullptr;
+    delete shown.window;
     mysql_close(bare);
     testsupport::dropDatabase(kDatabase);
     return 0;

@@ -10,13 +10,13 @@ Button::Button(QWidget* parent) : QPushButton(parent) {
     applyFont();
 }
 
-void Button::setCaption(const runtime::Text& caption) {
+void Button::setGbkCaption(const runtime::Text& caption) {
     m_caption = caption;
     setText(fromGbk(caption));
 }
 
-void Button::setCaptionString(const QString& caption) {
-    setCaption(toGbk(caption));
+void Button::setCaption(const QString& caption) {
+    setGbkCaption(toGbk(caption));
 }
 
 void Button::setCharHeight(int height) {

@@ -9,18 +9,18 @@ namespace controls {
 
 class Button : public QPushButton {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ captionString WRITE setCaptionString)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(int charHeight READ charHeight WRITE setCharHeight)
     Q_PROPERTY(int fontWeight READ fontWeight WRITE setFontWeight)
 
   public:
     explicit Button(QWidget* parent = nullptr);
 
-    const runtime::Text& caption() const { return m_caption; }
-    void setCaption(const runtime::Text& caption);
+    const runtime::Text& gbkCaption() const { return m_caption; }
+    void setGbkCaption(const runtime::Text& caption);
 
-    QString captionString() const { return text(); }
-    void setCaptionString(const QString& caption);
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
 
     int charHeight() const { return m_charHeight; }
     void setCharHeight(int height);

@@ -30,7 +30,7 @@ QString captionsLeftToRight(const ShapeBox& box) {
     std::stable_sort(labels.begin(), labels.end(),
                      [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
     QString text;
-    for (const TransparentLabel* label : labels) text += label->captionString();
+    for (const TransparentLabel* label : labels) text += label->caption();
     return text;
 }
 
@@ -42,7 +42,7 @@ QAccessibleInterface* controlAccessibleFactory(const QString& key, QObject* obje
                                      [button] { return button->text(); });
     if (auto* label = exactly<TransparentLabel>(key, object))
         return new ControlAccessible(label, QAccessible::StaticText,
-                                     [label] { return label->captionString(); });
+                                     [label] { return label->caption(); });
     if (auto* label = exactly<Label>(key, object))
         return new ControlAccessible(label, QAccessible::StaticText,
                                      [label] { return label->text(); });

@@ -15,15 +15,15 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
     applyFont();
 }
 
-void EditBox::setContent(const runtime::Text& content) {
+void EditBox::setGbkContent(const runtime::Text& content) {
     if (content == m_content) return;  // laying out the same text again shows nothing new
     m_content = content;
     setText(fromGbk(content));
     setCursorPosition(0);
 }
 
-void EditBox::setContentString(const QString& content) {
-    setContent(toGbk(content));
+void EditBox::setContent(const QString& content) {
+    setGbkContent(toGbk(content));
 }
 
 void EditBox::setTextColor(const QColor& colour) {

@@ -11,7 +11,7 @@ namespace controls {
 
 class EditBox : public QLineEdit {
     Q_OBJECT
-    Q_PROPERTY(QString content READ contentString WRITE setContentString)
+    Q_PROPERTY(QString content READ content WRITE setContent)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(int charHeight READ charHeight WRITE setCharHeight)
@@ -20,10 +20,10 @@ class EditBox : public QLineEdit {
   public:
     explicit EditBox(QWidget* parent = nullptr);
 
-    const runtime::Text& content() const { return m_content; }
-    void setContent(const runtime::Text& content);
-    QString contentString() const { return text(); }
-    void setContentString(const QString& content);
+    const runtime::Text& gbkContent() const { return m_content; }
+    void setGbkContent(const runtime::Text& content);
+    QString content() const { return text(); }
+    void setContent(const QString& content);
 
     QColor textColor() const { return m_textColour; }
     void setTextColor(const QColor& colour);

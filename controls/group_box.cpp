@@ -11,13 +11,13 @@ GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {
     applyFont();
 }
 
-void GroupBox::setCaption(const runtime::Text& caption) {
+void GroupBox::setGbkCaption(const runtime::Text& caption) {
     m_caption = caption;
     setTitle(fromGbk(caption));
 }
 
-void GroupBox::setCaptionString(const QString& caption) {
-    setCaption(toGbk(caption));
+void GroupBox::setCaption(const QString& caption) {
+    setGbkCaption(toGbk(caption));
 }
 
 void GroupBox::setTextColor(const QColor& colour) {

@@ -12,7 +12,7 @@ namespace controls {
 
 class GroupBox : public QGroupBox {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ captionString WRITE setCaptionString)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(int charHeight READ charHeight WRITE setCharHeight)
@@ -21,10 +21,10 @@ class GroupBox : public QGroupBox {
   public:
     explicit GroupBox(QWidget* parent = nullptr);
 
-    const runtime::Text& caption() const { return m_caption; }
-    void setCaption(const runtime::Text& caption);
-    QString captionString() const { return title(); }
-    void setCaptionString(const QString& caption);
+    const runtime::Text& gbkCaption() const { return m_caption; }
+    void setGbkCaption(const runtime::Text& caption);
+    QString caption() const { return title(); }
+    void setCaption(const QString& caption);
 
     QColor textColor() const { return m_textColour; }
     void setTextColor(const QColor& colour);

@@ -16,13 +16,13 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     applyFont();
 }
 
-void Label::setCaption(const runtime::Text& caption) {
+void Label::setGbkCaption(const runtime::Text& caption) {
     m_caption = caption;
     setText(fromGbk(caption));
 }
 
-void Label::setCaptionString(const QString& caption) {
-    setCaption(toGbk(caption));
+void Label::setCaption(const QString& caption) {
+    setGbkCaption(toGbk(caption));
 }
 
 void Label::setTextColor(const QColor& colour) {

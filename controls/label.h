@@ -10,7 +10,7 @@ namespace controls {
 
 class Label : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ captionString WRITE setCaptionString)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(int charHeight READ charHeight WRITE setCharHeight)
@@ -19,10 +19,10 @@ class Label : public QLabel {
   public:
     explicit Label(QWidget* parent = nullptr);
 
-    const runtime::Text& caption() const { return m_caption; }
-    void setCaption(const runtime::Text& caption);
-    QString captionString() const { return text(); }
-    void setCaptionString(const QString& caption);
+    const runtime::Text& gbkCaption() const { return m_caption; }
+    void setGbkCaption(const runtime::Text& caption);
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
 
     QColor textColor() const { return m_textColour; }
     void setTextColor(const QColor& colour);

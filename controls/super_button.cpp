@@ -21,13 +21,13 @@ SuperButton::SuperButton(QWidget* parent) : QAbstractButton(parent) {
     updateOpaqueness();
 }
 
-void SuperButton::setCaption(const runtime::Text& caption) {
+void SuperButton::setGbkCaption(const runtime::Text& caption) {
     m_caption = caption;
     setText(fromGbk(caption));
 }
 
-void SuperButton::setCaptionString(const QString& caption) {
-    setCaption(toGbk(caption));
+void SuperButton::setCaption(const QString& caption) {
+    setGbkCaption(toGbk(caption));
 }
 
 void SuperButton::setCharHeight(int height) {

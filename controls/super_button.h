@@ -15,7 +15,7 @@ namespace controls {
 
 class SuperButton : public QAbstractButton {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ captionString WRITE setCaptionString)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QColor normalTextColor READ normalTextColor WRITE setNormalTextColor)
     Q_PROPERTY(QColor normalFaceColor READ normalFaceColor WRITE setNormalFaceColor)
     Q_PROPERTY(QColor hotTextColor READ hotTextColor WRITE setHotTextColor)
@@ -30,10 +30,10 @@ class SuperButton : public QAbstractButton {
 
     explicit SuperButton(QWidget* parent = nullptr);
 
-    const runtime::Text& caption() const { return m_caption; }
-    void setCaption(const runtime::Text& caption);
-    QString captionString() const { return text(); }
-    void setCaptionString(const QString& caption);
+    const runtime::Text& gbkCaption() const { return m_caption; }
+    void setGbkCaption(const runtime::Text& caption);
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
 
     QColor normalTextColor() const { return m_textColours[0]; }
     void setNormalTextColor(const QColor& c) { setColour(m_textColours[0], c); }

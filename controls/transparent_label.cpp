@@ -45,7 +45,7 @@ TransparentLabel::TransparentLabel(QWidget* parent) : QWidget(parent) {
     applyFont();
 }
 
-void TransparentLabel::setCaption(const runtime::Text& caption) {
+void TransparentLabel::setGbkCaption(const runtime::Text& caption) {
     if (caption == m_caption) return;  // fitting and announcing the same caption shows nothing new
     const QString before = m_shown;
     m_caption = caption;
@@ -60,8 +60,8 @@ void TransparentLabel::setCaption(const runtime::Text& caption) {
     QAccessible::updateAccessibility(&event);
 }
 
-void TransparentLabel::setCaptionString(const QString& caption) {
-    setCaption(toGbk(caption));
+void TransparentLabel::setCaption(const QString& caption) {
+    setGbkCaption(toGbk(caption));
 }
 
 void TransparentLabel::setTextColor(const QColor& colour) {

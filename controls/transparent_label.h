@@ -21,7 +21,7 @@ namespace controls {
 
 class TransparentLabel : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ captionString WRITE setCaptionString)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)
@@ -36,10 +36,10 @@ class TransparentLabel : public QWidget {
 
     explicit TransparentLabel(QWidget* parent = nullptr);
 
-    const runtime::Text& caption() const { return m_caption; }
-    void setCaption(const runtime::Text& caption);
-    QString captionString() const { return m_shown; }
-    void setCaptionString(const QString& caption);
+    const runtime::Text& gbkCaption() const { return m_caption; }
+    void setGbkCaption(const runtime::Text& caption);
+    QString caption() const { return m_shown; }
+    void setCaption(const QString& caption);
 
     QColor textColor() const { return m_textColour; }
     void setTextColor(const QColor& colour);

@@ -1,8 +1,7 @@
 #include "quotation/quotation_window.h"
 
-#include <QWidget>
 #include <algorithm>
-#include <string_view>
+#include <numeric>
 
 #include "controls/button.h"
 #include "controls/combo_box.h"
@@ -15,7 +14,8 @@
 #include "controls/super_button.h"
 #include "controls/timer_control.h"
 #include "controls/transparent_label.h"
-#include "windows/window_framework.h"
+#include "quotation/quote_actions.h"
+#include "ui_quotation.h"
 
 namespace quotation {
 
@@ -27,57 +27,50 @@ constexpr int kClockPeriod = 1;  // milliseconds
 // down.
 constexpr std::size_t kRowsFilledAgainAsTheyDrop = 3;
 
-constexpr std::array<std::string_view, 6> kClockLabels = {"标签时间年", "标签时间月", "标签时间日",
-                                                          "标签时间时", "标签时间分", "标签时间秒"};
-// The units that follow the year, the month and the day on the clock strip.
-constexpr std::array<std::string_view, 3> kDateUnits = {"标签时间1", "标签时间3", "标签时间2"};
-
-// The control of that name in the loaded quotation window.
-template <class Kind>
-Kind* find(windows::WindowFramework& windows, std::string_view name) {
-    return &windows.control<Kind>(windows::quotationWindowId,
-                                  QString::fromUtf8(name.data(), qsizetype(name.size())));
-}
-
 }  // namespace
 
-QuotationWindow::QuotationWindow(windows::WindowFramework& windows, QuotationState& state,
-                                 TimeSource now)
-    : QObject(&windows.window(windows::quotationWindowId)),
-      scrollBar_(find<controls::HScrollBar>(windows, "横向滚动条")),
-      clock_(find<controls::TimerControl>(windows, "时钟1")),
-      totalLabel_(find<controls::TransparentLabel>(windows, "标签价格")),
-      orderButton_(find<controls::Button>(windows, "按钮下单")),
-      configurationBox_(find<controls::GroupBox>(windows, "分组框配置单")),
-      remarksLabel_(find<controls::Label>(windows, "标签备注")),
-      casePicture_(find<controls::PictureBox>(windows, "图片框机箱图片")),
-      footerLabel_(find<controls::TransparentLabel>(windows, "透明标签1")),
+QuotationWindow::QuotationWindow(QuotationState& state, TimeSource now, QWidget* parent)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::QuotationWindow>()),
       quotation_(state, *this),
       now_(std::move(now)) {
-    for (std::size_t i = 0; i < kRowCount; ++i) {
-        const Category& category = categories()[i];
-        rows_[i] = {find<controls::SuperButton>(windows, category.button),
-                    find<controls::ComboBox>(windows, category.comboBox),
-                    find<controls::EditBox>(windows, category.editBox),
-                    find<controls::TransparentLabel>(windows, category.priceLabel)};
-    }
-    for (std::size_t i = 0; i < kPresetCount; ++i)
-        presetButtons_[i] = find<controls::Button>(windows, presets()[i].button);
-    for (std::size_t i = 0; i < kClockLabels.size(); ++i)
-        clockLabels_[i] = find<controls::TransparentLabel>(windows, kClockLabels[i]);
-    for (std::size_t i = 0; i < kDateUnits.size(); ++i)
-        dateUnits_[i] = find<controls::TransparentLabel>(windows, kDateUnits[i]);
+    ui_->setupUi(this);
+    const Ui::QuotationWindow& ui = *ui_;
+    // In the order of categories().
+    rows_ = {{
+        {ui.按钮处理器, ui.组合框cpu, ui.编辑框cpu, ui.标签cpu价格},
+        {ui.按钮散热器, ui.组合框散热器, ui.编辑框散热器, ui.标签散热器价格},
+        {ui.按钮主板, ui.组合框主板, ui.编辑框主板, ui.标签主板价格},
+        {ui.按钮内存, ui.组合框内存, ui.编辑框内存, ui.标签内存价格},
+        {ui.按钮显卡, ui.组合框显卡, ui.编辑框显卡, ui.标签显卡价格},
+        {ui.按钮显示器, ui.组合框显示器, ui.编辑框显示器, ui.标签显示器价格},
+        {ui.按钮硬盘, ui.组合框硬盘, ui.编辑框硬盘, ui.标签硬盘价格},
+        {ui.按钮机箱, ui.组合框机箱, ui.编辑框机箱, ui.标签机箱价格},
+        {ui.按钮电源, ui.组合框电源, ui.编辑框电源, ui.标签电源价格},
+    }};
+    presetButtons_ = {ui.按钮图形, ui.按钮办公, ui.按钮游戏, ui.按钮特价};  // as presets()
+    clockLabels_ = {ui.标签时间年, ui.标签时间月, ui.标签时间日,
+                    ui.标签时间时, ui.标签时间分, ui.标签时间秒};
+    // The units that follow the year, the month and the day on the clock strip.
+    dateUnits_ = {ui.标签时间1, ui.标签时间3, ui.标签时间2};
+    std::iota(shownOrder_.begin(), shownOrder_.end(), std::size_t(0));
+    std::ranges::stable_sort(shownOrder_, {},
+                             [this](std::size_t row) { return rows_[row].button->y(); });
     connectEvents();
+    // Print, save and copy the quote the window shows.
+    new QuoteActions(*this, [this] { return shownQuote(); });
 }
+
+QuotationWindow::~QuotationWindow() = default;
 
 void QuotationWindow::connectEvents() {
     for (std::size_t i = 0; i < kPresetCount; ++i)
         connect(presetButtons_[i], &QAbstractButton::clicked, this,
                 [this, i] { presetClicked(i); });
-    connect(scrollBar_, &controls::HScrollBar::positionChanged, this,
+    connect(ui_->横向滚动条, &controls::HScrollBar::positionChanged, this,
             &QuotationWindow::scrollBarMoved);
-    connect(clock_, &controls::TimerControl::tick, this, &QuotationWindow::clockTicked);
-    connect(orderButton_, &QAbstractButton::clicked, this, &QuotationWindow::orderClicked);
+    connect(ui_->时钟1, &controls::TimerControl::tick, this, &QuotationWindow::clockTicked);
+    connect(ui_->按钮下单, &QAbstractButton::clicked, this, &QuotationWindow::orderClicked);
     for (std::size_t i = 0; i < kRowCount; ++i) {
         const CategoryRow& row = rows_[i];
         connect(row.button, &QAbstractButton::clicked, this, [this, i] { categoryClicked(i); });
@@ -89,52 +82,53 @@ void QuotationWindow::connectEvents() {
                 [this, i] { partListAboutToDropDown(i); });
 }
 
-// The creation handler loads the four presets one after the other, and only the last one's texts
-// are ever seen: the texts and the case picture are held while it runs and each control gets its
-// last one once, instead of laying out every name of every preset. The window is shown only
-// after this handler.
-void QuotationWindow::created() {
-    clock_->setPeriod(kClockPeriod);
-    held_.emplace();
+// The quotation loads the four presets one after the other, and only the last one's texts are
+// ever seen: each control is written once, from what the quotation holds at the end, instead of
+// laying out every name of every preset. The window is shown only after this handler.
+void QuotationWindow::initialise() {
+    ui_->时钟1->setPeriod(kClockPeriod);
     quotation_.initialise();
-    showHeldWrites();
+    showQuotation();
 }
 
-void QuotationWindow::showHeldWrites() {
-    const HeldWrites writes = std::move(*held_);
-    held_.reset();
+void QuotationWindow::showQuotation() {
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        if (writes.names[i]) showName(i, *writes.names[i]);
-        if (writes.categoryCaptions[i]) showCategoryCaption(i, *writes.categoryCaptions[i]);
-        if (writes.prices[i]) showPrice(i, *writes.prices[i]);
+        const Row& row = quotation_.row(i);
+        const CategoryRow& shown = rows_[i];
+        shown.editBox->setGbkContent(row.name);
+        shown.button->setGbkCaption(categories()[i].caption);
+        shown.priceLabel->setGbkCaption(row.price);
     }
-    if (writes.casePicture) showCasePicture(*writes.casePicture);
-    if (writes.total) showTotal(*writes.total);
+    ui_->图片框机箱图片->setPicture(quotation_.casePicture());
+    ui_->标签价格->setGbkCaption(quotation_.total());
     for (std::size_t i = 0; i < kPresetCount; ++i)
-        if (writes.presetCaptions[i]) showPresetCaption(i, *writes.presetCaptions[i]);
-    if (writes.configurationCaption) showConfigurationCaption(*writes.configurationCaption);
-    if (writes.remarks) showRemarks(*writes.remarks);
+        presetButtons_[i]->setGbkCaption(quotation_.presetCaption(i));
+    ui_->分组框配置单->setGbkCaption(quotation_.configurationCaption());
+    ui_->标签备注->setGbkCaption(quotation_.remarks());
+    ui_->横向滚动条->setMinimumBound(quotation_.presetMinimum());
+    ui_->横向滚动条->setMaximumBound(quotation_.presetMaximum());
+    ui_->横向滚动条->setPosition(quotation_.presetPosition());
+    showing_ = true;
+    for (std::size_t i = 0; i < kRowCount; ++i) showRowState(i, quotation_.row(i).state);
 }
 
 Quote QuotationWindow::shownQuote() const {
     Quote quote;
-    quote.shopLine = footerLabel_->caption();
-    const auto field = [this](std::size_t i) { return clockLabels_[i]->caption(); };
-    quote.dateTime = field(0) + dateUnits_[0]->caption() + field(1) + dateUnits_[1]->caption() +
-                     field(2) + dateUnits_[2]->caption() + " " + field(3) + ":" + field(4);
-    quote.caption = configurationBox_->caption();
-    // The rows in the order the window shows them, which is not the catalogue's.
-    std::array<const CategoryRow*, kRowCount> shown;
-    std::ranges::transform(rows_, shown.begin(), [](const CategoryRow& row) { return &row; });
-    std::ranges::stable_sort(shown, {}, [](const CategoryRow* row) { return row->button->y(); });
-    std::ranges::transform(shown, quote.rows.begin(), [](const CategoryRow* row) {
-        return QuoteRow{row->button->caption(),
-                        row->editBox->isHidden() ? runtime::Text() : row->editBox->content(),
-                        row->priceLabel->caption()};
+    quote.shopLine = ui_->透明标签1->gbkCaption();
+    const auto field = [this](std::size_t i) { return clockLabels_[i]->gbkCaption(); };
+    quote.dateTime = field(0) + dateUnits_[0]->gbkCaption() + field(1) +
+                     dateUnits_[1]->gbkCaption() + field(2) + dateUnits_[2]->gbkCaption() + " " +
+                     field(3) + ":" + field(4);
+    quote.caption = quotation_.configurationCaption();
+    std::ranges::transform(shownOrder_, quote.rows.begin(), [this](std::size_t i) {
+        const Row& row = quotation_.row(i);
+        // Only a row that shows its part shows the part's name.
+        return QuoteRow{categories()[i].caption,
+                        row.state == RowState::showingPart ? row.name : runtime::Text(), row.price};
     });
-    quote.total = totalLabel_->caption();
-    quote.remarks = remarksLabel_->caption();
-    if (casePicture_->hasPicture()) quote.casePicture = casePicture_->shownImage();
+    quote.total = quotation_.total();
+    quote.remarks = quotation_.remarks();
+    if (ui_->图片框机箱图片->hasPicture()) quote.casePicture = ui_->图片框机箱图片->shownImage();
     return quote;
 }
 
@@ -143,7 +137,7 @@ void QuotationWindow::presetClicked(std::size_t preset) {
 }
 
 void QuotationWindow::scrollBarMoved() {
-    quotation_.browsePreset(scrollBar_->position());
+    quotation_.browsePreset(ui_->横向滚动条->position());
 }
 
 // The list drops down as a window of its own, which needs its combo box neither shown nor
@@ -170,7 +164,7 @@ void QuotationWindow::partPicked(std::size_t row) {
 void QuotationWindow::clockTicked() {
     const std::array<runtime::Text, 6> texts = clockTexts(now_());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i] != clockLabels_[i]->caption()) clockLabels_[i]->setCaption(texts[i]);
+        if (texts[i] != clockLabels_[i]->gbkCaption()) clockLabels_[i]->setGbkCaption(texts[i]);
     }
 }
 
@@ -179,17 +173,15 @@ void QuotationWindow::orderClicked() {
 }
 
 void QuotationWindow::showName(std::size_t row, const runtime::Text& name) {
-    if (hold([&](HeldWrites& held) { held.names[row] = name; })) return;
-    rows_[row].editBox->setContent(name);
+    if (showing_) rows_[row].editBox->setGbkContent(name);
 }
 
 void QuotationWindow::showPrice(std::size_t row, const runtime::Text& price) {
-    if (hold([&](HeldWrites& held) { held.prices[row] = price; })) return;
-    rows_[row].priceLabel->setCaption(price);
+    if (showing_) rows_[row].priceLabel->setGbkCaption(price);
 }
 
 void QuotationWindow::showRowState(std::size_t row, RowState state) {
-    if (row == choosingRow_) return;  // settled when the click is over
+    if (!showing_ || row == choosingRow_) return;  // settled when the click is over
     const CategoryRow& shown = rows_[row];
     switch (state) {
         case RowState::showingPart:
@@ -220,42 +212,37 @@ void QuotationWindow::showSamePartList(std::size_t row) {
 }
 
 void QuotationWindow::showCategoryCaption(std::size_t row, const runtime::Text& caption) {
-    if (hold([&](HeldWrites& held) { held.categoryCaptions[row] = caption; })) return;
-    rows_[row].button->setCaption(caption);
+    if (showing_) rows_[row].button->setGbkCaption(caption);
 }
 
 void QuotationWindow::showTotal(const runtime::Text& total) {
-    if (hold([&](HeldWrites& held) { held.total = total; })) return;
-    totalLabel_->setCaption(total);
+    if (showing_) ui_->标签价格->setGbkCaption(total);
 }
 
 void QuotationWindow::showCasePicture(const runtime::ByteSet& picture) {
-    if (hold([&](HeldWrites& held) { held.casePicture = picture; })) return;
-    casePicture_->setPicture(picture);
+    if (showing_) ui_->图片框机箱图片->setPicture(picture);
 }
 
 void QuotationWindow::showPresetCaption(std::size_t preset, const runtime::Text& caption) {
-    if (hold([&](HeldWrites& held) { held.presetCaptions[preset] = caption; })) return;
-    presetButtons_[preset]->setCaption(caption);
+    if (showing_) presetButtons_[preset]->setGbkCaption(caption);
 }
 
 void QuotationWindow::showConfigurationCaption(const runtime::Text& caption) {
-    if (hold([&](HeldWrites& held) { held.configurationCaption = caption; })) return;
-    configurationBox_->setCaption(caption);
+    if (showing_) ui_->分组框配置单->setGbkCaption(caption);
 }
 
 void QuotationWindow::showRemarks(const runtime::Text& remarks) {
-    if (hold([&](HeldWrites& held) { held.remarks = remarks; })) return;
-    remarksLabel_->setCaption(remarks);
+    if (showing_) ui_->标签备注->setGbkCaption(remarks);
 }
 
 void QuotationWindow::showPresetRange(int minimum, int maximum) {
-    scrollBar_->setMinimumBound(minimum);
-    scrollBar_->setMaximumBound(maximum);
+    if (!showing_) return;
+    ui_->横向滚动条->setMinimumBound(minimum);
+    ui_->横向滚动条->setMaximumBound(maximum);
 }
 
 void QuotationWindow::showPresetPosition(int position) {
-    scrollBar_->setPosition(position);
+    if (showing_) ui_->横向滚动条->setPosition(position);
 }
 
 }  // namespace quotation

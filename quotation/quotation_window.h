@@ -1,52 +1,47 @@
-// QuotationWindow: the quotation window's behaviour over the form the window definition builds.
-// Its controls are resolved once, when the window has been created, into the members below; each
-// event has one slot, which hands it to the Quotation and lets it show the result through this
+// QuotationWindow: the quotation window, built by its form (quotation.ui, compiled with uic). Each
+// event has one slot, which hands it to the Quotation; the window shows what the quotation holds:
+// once in full when it has loaded its presets, and from then on change by change through this
 // window's QuotationDisplay.
 #pragma once
 
-#include <QObject>
+#include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "quotation/quotation.h"
 #include "quotation/quote.h"
 #include "runtime/datetime.h"
 
-class QWidget;
+namespace Ui {
+class QuotationWindow;
+}
 
 namespace controls {
 class Button;
 class ComboBox;
 class EditBox;
-class GroupBox;
-class HScrollBar;
-class Label;
-class PictureBox;
 class SuperButton;
-class TimerControl;
 class TransparentLabel;
 }  // namespace controls
-
-namespace windows {
-class WindowFramework;
-}
 
 namespace quotation {
 
 // Where the clock takes the local time from: runtime::now, or a fixed time in tests.
 using TimeSource = std::function<runtime::DateTime()>;
 
-class QuotationWindow : public QObject, private QuotationDisplay {
+class QuotationWindow : public QWidget, private QuotationDisplay {
     Q_OBJECT
 
   public:
-    // The window must be loaded; a control its definition lacks ends in the run-time error
-    // report. The window owns this object.
-    QuotationWindow(windows::WindowFramework& windows, QuotationState& state, TimeSource now);
+    // The window works on the state's session and current preset; the clock reads `now`.
+    explicit QuotationWindow(QuotationState& state, TimeSource now = runtime::now,
+                             QWidget* parent = nullptr);
+    ~QuotationWindow() override;
 
-    // The creation handler: starts the clock and loads the presets.
-    void created();
+    // The creation handler: starts the clock, loads the presets and shows the result.
+    void initialise();
 
     // The quote the window shows now, for the sheet the customer takes home: the rows from top
     // to bottom, an emptied row without a name, the date and time as the clock strip reads them
@@ -61,28 +56,9 @@ class QuotationWindow : public QObject, private QuotationDisplay {
         controls::TransparentLabel* priceLabel;
     };
 
-    // What the display was asked to show while it was held: the last text or picture for each
-    // control, none where nothing was written.
-    struct HeldWrites {
-        std::array<std::optional<runtime::Text>, kRowCount> names;
-        std::array<std::optional<runtime::Text>, kRowCount> prices;
-        std::array<std::optional<runtime::Text>, kRowCount> categoryCaptions;
-        std::optional<runtime::Text> total;
-        std::optional<runtime::ByteSet> casePicture;
-        std::array<std::optional<runtime::Text>, kPresetCount> presetCaptions;
-        std::optional<runtime::Text> configurationCaption;
-        std::optional<runtime::Text> remarks;
-    };
-
     void connectEvents();
-    void showHeldWrites();
-    // While the creation handler runs, keeps a write in the held writes instead and says so.
-    template <class Keep>
-    bool hold(Keep keep) {
-        if (!held_) return false;
-        keep(*held_);
-        return true;
-    }
+    // Every control that shows the quotation, written from it.
+    void showQuotation();
 
     // The slots, one per event.
     void presetClicked(std::size_t preset);
@@ -108,26 +84,23 @@ class QuotationWindow : public QObject, private QuotationDisplay {
     void showPresetRange(int minimum, int maximum) override;
     void showPresetPosition(int position) override;
 
+    std::unique_ptr<Ui::QuotationWindow> ui_;
     std::array<CategoryRow, kRowCount> rows_;
+    // The rows in the order the window shows them from top to bottom, which is not the
+    // catalogue's.
+    std::array<std::size_t, kRowCount> shownOrder_;
     std::array<controls::Button*, kPresetCount> presetButtons_;
-    controls::HScrollBar* scrollBar_;
-    controls::TimerControl* clock_;
     std::array<controls::TransparentLabel*, 6> clockLabels_;  // year .. second
     std::array<controls::TransparentLabel*, 3> dateUnits_;    // 年, 月, 日
-    controls::TransparentLabel* totalLabel_;
-    controls::Button* orderButton_;
-    controls::GroupBox* configurationBox_;
-    controls::Label* remarksLabel_;
-    controls::PictureBox* casePicture_;
-    controls::TransparentLabel* footerLabel_;
 
     // The row whose category button is being handled: its state is shown when the click is over.
     std::optional<std::size_t> choosingRow_;
 
     Quotation quotation_;
     TimeSource now_;
-    // Set while the creation handler loads the presets.
-    std::optional<HeldWrites> held_;
+    // False until initialise() has shown the quotation: while the presets load, the quotation's
+    // changes are not shown one by one, since only the last preset's texts are ever seen.
+    bool showing_ = false;
 };
 
 }  // namespace quotation

@@ -1,12 +1,12 @@
 #include "shell/normal_shutdown.h"
 
-#include "windows/loaded_libraries.h"
+#include "shell/loaded_libraries.h"
 
 namespace shell {
 
 void NormalShutdown::run() {
     if (cleanup_) cleanup_();
-    windows::loadedLibraries().unloadAll();
+    loadedLibraries().unloadAll();
 }
 
 }  // namespace shell

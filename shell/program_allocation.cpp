@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <new>
 
-#include "windows/memory_exhausted.h"
+#include "shell/run_time_error.h"
 
 void* operator new(std::size_t bytes) {
-    return windows::allocateOrReport(bytes);
+    return shell::allocateOrReport(bytes);
 }
 
 void* operator new[](std::size_t bytes) {
-    return windows::allocateOrReport(bytes);
+    return shell::allocateOrReport(bytes);
 }
 
 void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {

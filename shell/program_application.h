@@ -8,7 +8,7 @@
 #include <new>
 #include <utility>
 
-#include "windows/memory_exhausted.h"
+#include "shell/run_time_error.h"
 
 namespace shell {
 
@@ -25,7 +25,7 @@ auto whenOutOfMemoryReport(Work&& work) {
     try {
         return std::forward<Work>(work)();
     } catch (const std::bad_alloc&) {
-        windows::reportMemoryExhausted();
+        reportMemoryExhausted();
     }
 }
 

@@ -1,7 +1,5 @@
 #include "shell/skin_attachment.h"
 
-#include <dlfcn.h>
-
 #include <climits>
 #include <filesystem>
 #include <optional>
@@ -21,26 +19,22 @@ std::optional<std::string> fullPathOf(const runtime::Text& path) {
 }
 
 // The export of the library at the path, loading the library when needed.
-SkinAttachFunction bindExport(const runtime::Text& libraryPath,
-                              windows::LoadedLibraries& libraries) {
+SkinAttachFunction bindExport(const runtime::Text& libraryPath, LoadedLibraries& libraries) {
     if (!entryExists(libraryPath)) return nullptr;
     const auto fullPath = fullPathOf(libraryPath);
     if (!fullPath) return nullptr;
     bool loadedNow = false;
-    void* library = libraries.load(*fullPath, loadedNow);
+    QLibrary* library = libraries.load(*fullPath, loadedNow);
     if (!library) return nullptr;
-    void* symbol = dlsym(library, "SkinH_AttachRes");
-    if (!symbol) {
-        if (loadedNow) libraries.unload(*fullPath);
-        return nullptr;
-    }
-    return reinterpret_cast<SkinAttachFunction>(symbol);
+    const auto attach = reinterpret_cast<SkinAttachFunction>(library->resolve("SkinH_AttachRes"));
+    if (!attach && loadedNow) libraries.unload(*fullPath);
+    return attach;
 }
 
 }  // namespace
 
 bool attachSkin(const runtime::Text& libraryPath, SkinBlock skin, const char* password, int first,
-                int second, int third, windows::LoadedLibraries& libraries) {
+                int second, int third, LoadedLibraries& libraries) {
     const SkinAttachFunction attach = bindExport(libraryPath, libraries);
     if (!attach || skin.length > std::size_t(INT_MAX)) return false;
     const void* data = skin.length > 0 ? skin.data : nullptr;

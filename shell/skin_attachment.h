@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "runtime/text.h"
-#include "windows/loaded_libraries.h"
+#include "shell/loaded_libraries.h"
 
 namespace shell {
 
@@ -23,7 +23,6 @@ struct SkinBlock {
 // is no loadable library, a library without the export (unloaded again when this call loaded
 // it), or a refused skin.
 bool attachSkin(const runtime::Text& libraryPath, SkinBlock skin, const char* password, int first,
-                int second, int third,
-                windows::LoadedLibraries& libraries = windows::loadedLibraries());
+                int second, int third, LoadedLibraries& libraries = loadedLibraries());
 
 }  // namespace shell

@@ -1,30 +1,37 @@
-// The start-up window's creation handler: skin, catalogue session, quotation window, and the
-// start-up window's own end.
+// Start-up: the start-up window, whose creation handler attaches the skin, opens the catalogue
+// session and the quotation window, and ends the start-up window.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shell/program_state.h"
-#include "windows/window_framework.h"
+#include "shell/program_windows.h"
 
 namespace shell {
 
-struct StartUpPlaces {
+struct StartUpPaths {
     std::string runDirectory;
     std::string systemLibraryFolder;
     std::string settingsFile;
 };
 
-// The places of the real program: the run directory, /usr/local/lib/ and peizhi.cnf beside
+// The paths of the real program: the run directory, /usr/local/lib/ and peizhi.cnf beside
 // the program.
-StartUpPlaces programPlaces(const std::string& runDirectory);
+StartUpPaths programPaths(const std::string& runDirectory);
 
-// In this order: resolves and attaches the skin, connects to the catalogue (no connect without
-// settings) and keeps the session handle, sends "SET NAMES 'gbk'", loads the quotation window
-// and asks for the start-up window's own destruction. The skin library path and the session
-// handle go into the state.
-void startUp(windows::WindowFramework& windows, const StartUpPlaces& places, ProgramState& state);
+// Loads the quotation window over the state; its creation handler loads the presets.
+void openQuotationWindow(ProgramWindows& windows, ProgramState& state);
 
-windows::WindowHooks startUpWindowHooks(StartUpPlaces places, ProgramState& state = programState());
+// What start-up opens as its window: openQuotationWindow, or a window of a test's own.
+using WindowOpener = std::function<void(ProgramWindows&)>;
+
+// Loads the start-up window. Its creation handler, in this order: resolves and attaches the skin,
+// connects to the catalogue (no connect without settings) and keeps the session handle, sends
+// "SET NAMES 'gbk'", opens the quotation window and asks for the start-up window's own
+// destruction, which the message loop carries out. The skin library path and the session handle
+// go into the state.
+void loadStartUpWindow(ProgramWindows& windows, const StartUpPaths& paths, ProgramState& state,
+                       const WindowOpener& open = {});
 
 }  // namespace shell

@@ -21,18 +21,18 @@ QAccessibleInterface* accessibleOf(QObject* object) {
 
 TEST(Accessibility, ATransparentLabelReadsItsCaptionAfterItChanged) {
     TransparentLabel label;
-    label.setCaption("4599");
+    label.setGbkCaption("4599");
     QAccessibleInterface* face = accessibleOf(&label);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::StaticText);
     EXPECT_EQ(face->text(QAccessible::Name), "4599");
-    label.setCaption("\xD7\xDC\xBC\xDB");  // 总价
+    label.setGbkCaption("\xD7\xDC\xBC\xDB");  // 总价
     EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(u8"总价"));
 }
 
 TEST(Accessibility, ASuperButtonIsAPressableButtonNamedByItsCaption) {
     SuperButton button;
-    button.setCaption("\xB4\xA6\xC0\xED\xC6\xF7:");
+    button.setGbkCaption("\xB4\xA6\xC0\xED\xC6\xF7:");
     QSignalSpy clicked(&button, &SuperButton::clicked);
     QAccessibleInterface* face = accessibleOf(&button);
     ASSERT_NE(face, nullptr);

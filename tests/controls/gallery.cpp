@@ -1,19 +1,17 @@
 #include "gallery.h"
 
-#include <QFile>
 #include <QPainter>
 
-#include "controls/control_loader.h"
 #include "controls/picture_box.h"
 #include "picture_fixtures.h"
+#include "ui_gallery.h"
 
 namespace gallery {
 
-std::unique_ptr<QWidget> loadGallery(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    controls::ControlLoader loader;
-    return std::unique_ptr<QWidget>(loader.load(&file));
+std::unique_ptr<QWidget> loadGallery() {
+    auto window = std::make_unique<QWidget>();
+    Ui::Gallery().setupUi(window.get());
+    return window;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// The gallery window (gallery.ui): one control of every kind, loaded by ControlLoader.
+// The gallery window (gallery.ui, compiled with uic): one control of every kind.
 #pragma once
 
 #include <QWidget>
@@ -6,8 +6,7 @@
 
 namespace gallery {
 
-// Null when the file cannot be read or loaded.
-std::unique_ptr<QWidget> loadGallery(const QString& path = QStringLiteral(CONTROLS_GALLERY_UI));
+std::unique_ptr<QWidget> loadGallery();
 
 // Gives the gallery's picture box a picture: a PNG larger than the box, with a translucent edge.
 void showSamplePicture(QWidget& gallery);

@@ -45,20 +45,21 @@ void expectRoundTrip(Set set, Get get) {
 }
 
 TEST(GbkText, CaptionsAndContentsRoundTripTheirBytes) {
-    expectRoundTrip<Button>(&Button::setCaption, &Button::caption);
-    expectRoundTrip<SuperButton>(&SuperButton::setCaption, &SuperButton::caption);
-    expectRoundTrip<Label>(&Label::setCaption, &Label::caption);
-    expectRoundTrip<TransparentLabel>(&TransparentLabel::setCaption, &TransparentLabel::caption);
-    expectRoundTrip<GroupBox>(&GroupBox::setCaption, &GroupBox::caption);
-    expectRoundTrip<EditBox>(&EditBox::setContent, &EditBox::content);
+    expectRoundTrip<Button>(&Button::setGbkCaption, &Button::gbkCaption);
+    expectRoundTrip<SuperButton>(&SuperButton::setGbkCaption, &SuperButton::gbkCaption);
+    expectRoundTrip<Label>(&Label::setGbkCaption, &Label::gbkCaption);
+    expectRoundTrip<TransparentLabel>(&TransparentLabel::setGbkCaption,
+                                      &TransparentLabel::gbkCaption);
+    expectRoundTrip<GroupBox>(&GroupBox::setGbkCaption, &GroupBox::gbkCaption);
+    expectRoundTrip<EditBox>(&EditBox::setGbkContent, &EditBox::gbkContent);
 }
 
 TEST(GbkText, ACaptionShowsItsDecodedText) {
     Label label;
-    label.setCaption(kProcessor);
+    label.setGbkCaption(kProcessor);
     EXPECT_EQ(label.text(), QString::fromUtf8(u8"处理器"));
     EditBox edit;
-    edit.setContent(kProcessor);
+    edit.setGbkContent(kProcessor);
     EXPECT_EQ(edit.text(), QString::fromUtf8(u8"处理器"));
 }
 
@@ -75,12 +76,12 @@ TEST(GbkText, ComboBoxEntriesRoundTripTheirBytes) {
 
 TEST(GbkText, TypedTextIsEncodedAsGbk) {
     EditBox edit;
-    edit.setContent(kNotGbk);
+    edit.setGbkContent(kNotGbk);
     edit.selectAll();
     QInputMethodEvent typed;  // Chinese comes from the input method
     typed.setCommitString(QString::fromUtf8(u8"内存"));
     QApplication::sendEvent(&edit, &typed);
-    EXPECT_EQ(edit.content(), "\xC4\xDA\xB4\xE6");
+    EXPECT_EQ(edit.gbkContent(), "\xC4\xDA\xB4\xE6");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class TransparentLabelPainting : public testing::Test {
         label->setCharHeight(21);
         label->setTextColor(QColor(0, 128, 0));
         label->setAlignment(Qt::AlignCenter);
-        label->setCaption("8888");
+        label->setGbkCaption("8888");
     }
     QImage paint() { return box.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -74,7 +74,7 @@ TEST_F(TransparentLabelPainting, EffectsDrawWhiteOrBlackCopiesOfTheText) {
 }
 
 TEST_F(TransparentLabelPainting, AnEmptyCaptionLeavesTheContainerAsItIs) {
-    label->setCaption("");
+    label->setGbkCaption("");
     EXPECT_EQ(countPixels(paint(), qRgb(0, 0, 200)), 80 * 40);
 }
 
@@ -111,7 +111,7 @@ TEST(TransparentLabelFit, ACaptionShownAgainTakesThePlaceANewLabelTakes) {
         for (TransparentLabel* l : {label, fresh}) {
             l->setCharHeight(s.charHeight);
             l->setTextEffect(s.effect);
-            l->setCaption(s.caption);
+            l->setGbkCaption(s.caption);
         }
         EXPECT_EQ(label->geometry(), fresh->geometry()) << s.caption << " at " << s.charHeight;
         EXPECT_EQ(label->font(), fresh->font()) << s.caption << " at " << s.charHeight;
@@ -126,7 +126,7 @@ class SuperButtonPainting : public testing::Test {
         for (auto set : {&SuperButton::setNormalFaceColor, &SuperButton::setHotFaceColor,
                          &SuperButton::setPressedFaceColor})
             (button.*set)(QColor(227, 227, 227));
-        button.setCaption("");
+        button.setGbkCaption("");
     }
     QImage paint() { return button.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -147,7 +147,7 @@ TEST_F(SuperButtonPainting, FlatAtRestSunkenWhenPressed) {
 }
 
 TEST_F(SuperButtonPainting, ADisabledCaptionIsEmbossed) {
-    button.setCaption("\xB4\xA6\xC0\xED\xC6\xF7");
+    button.setGbkCaption("\xB4\xA6\xC0\xED\xC6\xF7");
     button.setNormalTextColor(QColor(255, 0, 0));
     const QImage enabled = paint();
     EXPECT_GT(countNear(enabled, qRgb(255, 0, 0)), 5);
@@ -168,7 +168,7 @@ TEST(GroupBoxPainting, TheFrameIsWhatTheStyleDraws) {
     auto* box = new GroupBox(&window);
     box->setGeometry(place);
     box->setCharHeight(19);
-    box->setCaption("\xC5\xE4\xD6\xC3\xB5\xA5");
+    box->setGbkCaption("\xC5\xE4\xD6\xC3\xB5\xA5");
     box->setAlignment(Qt::AlignHCenter);
     auto* plain = new QGroupBox(&plainWindow);
     plain->setAutoFillBackground(true);
@@ -189,7 +189,7 @@ TEST(GroupBoxPainting, TheFrameIsWhatTheStyleDraws) {
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"as built", [] {}},
         {"drawn again", [] {}},
-        {"title", [&] { box->setCaption("\xC5\xE4\xD6\xC3\xCB\xB5\xC3\xF7"); }},
+        {"title", [&] { box->setGbkCaption("\xC5\xE4\xD6\xC3\xCB\xB5\xC3\xF7"); }},
         {"text colour", [&] { box->setTextColor(QColor(96, 96, 96)); }},
         {"background", [&] { box->setBackgroundColor(QColor(200, 220, 255)); }},
         {"font", [&] { box->setCharHeight(12); }},
@@ -215,7 +215,7 @@ TEST(SuperButtonRepainting, PaintsWhatANewButtonOfTheSameSettingsPaints) {
     const std::function<void(SuperButton&)> changes[] = {
         [](SuperButton& b) {
             b.resize(45, 24);
-            b.setCaption("\xB4\xA6\xC0\xED\xC6\xF7");
+            b.setGbkCaption("\xB4\xA6\xC0\xED\xC6\xF7");
             b.setCharHeight(12);
         },
         [](SuperButton&) {},
@@ -223,7 +223,7 @@ TEST(SuperButtonRepainting, PaintsWhatANewButtonOfTheSameSettingsPaints) {
         [](SuperButton& b) { b.setPressedTextColor(QColor(255, 0, 0)); },
         [](SuperButton& b) { b.setPressedFaceColor(QColor(200, 220, 255)); },
         [](SuperButton& b) { b.setDown(false); },
-        [](SuperButton& b) { b.setCaption("\xB5\xE7 \xD4\xB4"); },
+        [](SuperButton& b) { b.setGbkCaption("\xB5\xE7 \xD4\xB4"); },
         [](SuperButton& b) { b.setNormalFaceColor(QColor(255, 255, 200)); },
         [](SuperButton& b) { b.setCharHeight(17); },
         [](SuperButton& b) { b.setEnabled(false); },

@@ -21,7 +21,6 @@
 #include "controls/picture_box.h"
 #include "controls/super_button.h"
 #include "controls/transparent_label.h"
-#include "quotation/quotation_window_hooks.h"
 #include "tests/support/test_database.h"
 
 namespace faults {
@@ -36,6 +35,7 @@ std::string shown(const Text& text) {
 
 void handlePosted() {
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
@@ -86,27 +86,24 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 Counter::Counter(std::optional<std::string> host) : Counter(testsupport::settingsTextFor(host)) {}
 
-Counter::Counter(std::optional<testsupport::SettingsText> settings)
-    : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
-               loader_) {
-    const shell::StartUpPlaces places{run_.path().string(), system_.path().string() + "/",
-                                      (run_ / std::string(shell::settingsFileName)).string()};
-    if (settings) shelltest::writeFile(places.settingsFile, settings->text);
-    windows_.setHooks(windows::startUpWindowId, shell::startUpWindowHooks(places, state_));
-    windows_.setHooks(windows::quotationWindowId, quotation::quotationWindowHooks(state_));
-    windows_.loadWindow(windows::startUpWindowId);
+Counter::Counter(std::optional<testsupport::SettingsText> settings) {
+    const shell::StartUpPaths paths{run_.path().string(), system_.path().string() + "/",
+                                    (run_ / std::string(shell::settingsFileName)).string()};
+    if (settings) shelltest::writeFile(paths.settingsFile, settings->text);
+    shell::loadStartUpWindow(windows_, paths, state_, [this](shell::ProgramWindows& windows) {
+        window_ = new quotation::QuotationWindow(state_);
+        windows.load(window_, [this] { window_->initialise(); });
+    });
     handlePosted();  // the start-up window's own end
 }
 
 Counter::~Counter() {
-    if (windows_.isLoaded(windows::quotationWindowId))
-        delete &windows_.window(windows::quotationWindowId);
+    delete window_.data();
     catalogue::disconnect(state_.session());
 }
 
 bool Counter::windowOpen() const {
-    return windows_.isLoaded(windows::quotationWindowId) &&
-           !windows_.isLoaded(windows::startUpWindowId);
+    return window_ && windows_.loadedCount() == 1;
 }
 
 Screen Counter::screen() {
@@ -114,15 +111,16 @@ Screen Counter::screen() {
     for (const quotation::Category& category : quotation::categories()) {
         const auto& part = control<controls::EditBox>(category.editBox);
         screen.rows.push_back(
-            {part.content(), control<controls::TransparentLabel>(category.priceLabel).caption(),
-             control<controls::SuperButton>(category.button).caption(), part.isVisible(),
+            {part.gbkContent(),
+             control<controls::TransparentLabel>(category.priceLabel).gbkCaption(),
+             control<controls::SuperButton>(category.button).gbkCaption(), part.isVisible(),
              control<controls::ComboBox>(category.comboBox).isVisible()});
     }
-    screen.total = control<controls::TransparentLabel>("标签价格").caption();
-    screen.remarks = control<controls::Label>("标签备注").caption();
-    screen.configuration = control<controls::GroupBox>("分组框配置单").caption();
+    screen.total = control<controls::TransparentLabel>("标签价格").gbkCaption();
+    screen.remarks = control<controls::Label>("标签备注").gbkCaption();
+    screen.configuration = control<controls::GroupBox>("分组框配置单").gbkCaption();
     for (const quotation::Preset& preset : quotation::presets())
-        screen.presetButtons.push_back(control<controls::Button>(preset.button).caption());
+        screen.presetButtons.push_back(control<controls::Button>(preset.button).gbkCaption());
     screen.picture = control<controls::PictureBox>("图片框机箱图片").picture();
     const auto& scrollBar = control<controls::HScrollBar>("横向滚动条");
     screen.scrollMinimum = scrollBar.minimumBound();

@@ -4,22 +4,23 @@
 // Texts are GBK bytes, as the window holds them.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/schema.h"
-#include "controls/control_loader.h"
 #include "quotation/categories.h"
+#include "quotation/quotation_window.h"
 #include "runtime/text.h"
 #include "shell/database_settings.h"
 #include "shell/program_state.h"
 #include "shell/start_up.h"
 #include "tests/shell/temp_folder.h"
 #include "tests/support/test_database.h"
-#include "windows/window_framework.h"
 
 namespace faults {
 
@@ -70,8 +71,12 @@ class Counter {
 
     template <class Kind = QWidget>
     Kind& control(std::string_view name) {
-        return windows_.control<Kind>(windows::quotationWindowId,
-                                      QString::fromUtf8(name.data(), qsizetype(name.size())));
+        Kind* found =
+            window_
+                ? window_->findChild<Kind*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
+                : nullptr;
+        if (!found) throw std::logic_error("no such control: " + std::string(name));
+        return *found;
     }
 
     // A mouse click on a button, and whatever it posts handled.
@@ -90,8 +95,8 @@ class Counter {
     shelltest::TempFolder run_;
     shelltest::TempFolder system_;
     shell::ProgramState state_;
-    controls::ControlLoader loader_;
-    windows::WindowFramework windows_;
+    shell::ProgramWindows windows_;
+    QPointer<quotation::QuotationWindow> window_;
 };
 
 const quotation::Category& category(std::string_view table);

@@ -154,9 +154,12 @@ TEST(Package, HoldsTheProgramTheSettingsAsConffileTheDesktopEntryAndDependsOnIts
               std::string(PEIZHI_VERSION) + "\n");
     const std::string depends =
         runForOutput({"dpkg-deb", "--field", deb.string(), "Depends"}).value_or("");
-    for (const char* package : {"libqt6widgets6", "libqt6uitools6", "libmariadb3", "libexpat1",
-                                "libssl3", "libc6", "fonts-wqy-microhei"})
+    for (const char* package :
+         {"libqt6widgets6", "libmariadb3", "libssl3", "libc6", "fonts-wqy-microhei"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
+    // The forms are compiled in: no form loader, no XML reader.
+    for (const char* package : {"libqt6uitools6", "libexpat1"})
+        EXPECT_EQ(depends.find(package), std::string::npos) << package << " in " << depends;
 
     TempFolder unpacked;
     ASSERT_TRUE(runForOutput({"dpkg-deb", "--extract", deb.string(), unpacked.path().string()}));

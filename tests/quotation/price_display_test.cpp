@@ -40,7 +40,7 @@ int unclippedInkWidth(const controls::TransparentLabel& label) {
     painter.setFont(label.font());
     painter.setPen(label.textColor());
     painter.drawText(QRect(QPoint(100, 0), label.size()), Qt::AlignCenter | Qt::TextSingleLine,
-                     label.captionString());
+                     label.caption());
     return inkWidth(image);
 }
 
@@ -72,7 +72,7 @@ class PriceDisplay : public QuotationWindowTest {
 
     std::map<QString, QRect> geometries() {
         std::map<QString, QRect> all;
-        for (QWidget* widget : windows_.window(windows::quotationWindowId).findChildren<QWidget*>())
+        for (QWidget* widget : window_->findChildren<QWidget*>())
             if (!widget->objectName().isEmpty() && !widget->isWindow() &&
                 !widget->objectName().startsWith(QStringLiteral("qt_")))
                 all[widget->objectName()] = widget->geometry();
@@ -135,7 +135,7 @@ TEST_F(PriceDisplay, EveryPriceAndTheTotalShowTheirWholeCaption) {
         EXPECT_EQ(rect, before.at(name)) << name.toStdString() << " moved";
 
     // For a look: the prices in their rows, the scroll bar at rest at the first of three rows.
-    const QPixmap shot = windows_.window(windows::quotationWindowId).grab();
+    const QPixmap shot = window_->grab();
     shot.save(QStringLiteral(QUOTATION_TEST_OUTPUT "/quotation-whole-prices.png"));
     shot.copy(QRect(0, 80, 300, 40))
         .scaled(900, 120)

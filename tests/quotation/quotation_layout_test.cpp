@@ -1,4 +1,4 @@
-// The quotation window as its built-in definition makes it, before any handler has run: every
+// The quotation window as its form makes it, before any handler has run: every
 // control's kind, container, rectangle, initial state and design caption, the stacking order
 // inside each container, the tab stops and the look of the controls that carry one.
 #include <gtest/gtest.h>
@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "catalogue/schema.h"
-#include "controls/control_loader.h"
 #include "quotation/categories.h"
-#include "windows/window_framework.h"
+#include "quotation/quotation_window.h"
 
 namespace {
-
-using windows::quotationWindowId;
 
 struct Control {
     const char* name;
@@ -159,21 +156,14 @@ QString designCaption(const QObject& control) {
 
 class QuotationLayout : public testing::Test {
   protected:
-    QuotationLayout()
-        : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
-                   loader_) {
-        // Without a creation handler the window stays as its definition made it.
-        windows_.setHooks(quotationWindowId, {});
-        EXPECT_TRUE(windows_.loadWindow(quotationWindowId));
-    }
-
-    QWidget& window() { return windows_.window(quotationWindowId); }
+    QWidget& window() { return window_; }
     QWidget* control(const char* name) {
         return window().findChild<QWidget*>(QString::fromUtf8(name));
     }
 
-    controls::ControlLoader loader_;
-    windows::WindowFramework windows_;
+    quotation::QuotationState state_;
+    // Without its creation handler the window stays as its form made it.
+    quotation::QuotationWindow window_{state_};
 };
 
 TEST(QuotationCategories, FollowTheCatalogueTablesAndCarryTheirTexts) {

@@ -6,8 +6,6 @@
 
 #include "controls/drop_down_list.h"
 #include "controls/edit_box.h"
-#include "quotation/quotation_window.h"
-#include "quotation/quotation_window_hooks.h"
 
 namespace quotationtest {
 
@@ -19,15 +17,12 @@ QString qName(std::string_view name) {
 
 }  // namespace
 
-QuotationWindowTest::QuotationWindowTest()
-    : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
-               loader_) {}
+QuotationWindowTest::QuotationWindowTest() = default;
 
 QuotationWindowTest::~QuotationWindowTest() = default;
 
 void QuotationWindowTest::TearDown() {
-    if (windows_.isLoaded(windows::quotationWindowId))
-        delete &windows_.window(windows::quotationWindowId);
+    delete window_.data();
     catalogue::disconnect(state_.session());
     QuotationDatabaseTest::TearDown();
 }
@@ -37,13 +32,13 @@ void QuotationWindowTest::openWindow() {
     ASSERT_NE(state_.session(), 0);
     quotation::TimeSource time = [this] { return clockTime; };
     if (systemClock) time = runtime::now;
-    windows_.setHooks(windows::quotationWindowId, quotation::quotationWindowHooks(state_, time));
-    ASSERT_TRUE(windows_.loadWindow(windows::quotationWindowId));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows_.window(windows::quotationWindowId)));
+    window_ = new quotation::QuotationWindow(state_, time);
+    windows_.load(window_, [this] { window_->initialise(); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
 }
 
 std::string QuotationWindowTest::content(std::string_view editBox) {
-    return utf8(control<controls::EditBox>(editBox).content());
+    return utf8(control<controls::EditBox>(editBox).gbkContent());
 }
 
 std::string QuotationWindowTest::caption(std::string_view name) {
@@ -86,9 +81,7 @@ const quotation::Category& QuotationWindowTest::row(std::string_view table) {
 }
 
 quotation::Quote QuotationWindowTest::shownQuote() {
-    return windows_.window(windows::quotationWindowId)
-        .findChild<quotation::QuotationWindow*>(QString(), Qt::FindDirectChildrenOnly)
-        ->shownQuote();
+    return window_->shownQuote();
 }
 
 }  // namespace quotationtest

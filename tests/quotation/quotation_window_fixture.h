@@ -6,18 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "catalogue/schema.h"
 #include "controls/combo_box.h"
-#include "controls/control_loader.h"
 #include "quotation/categories.h"
+#include "quotation/quotation_window.h"
 #include "quotation/quote.h"
 #include "quotation_database.h"
 #include "runtime/datetime.h"
 #include "shell/program_state.h"
-#include "windows/window_framework.h"
+#include "shell/program_windows.h"
 
 namespace quotationtest {
 
@@ -31,10 +33,16 @@ class QuotationWindowTest : public QuotationDatabaseTest {
     // Connects as the shop and loads the window: its creation handler loads the presets.
     void openWindow();
 
+    // The window's control of that name (of that kind); a test of a control the window lacks
+    // fails.
     template <class Kind = QWidget>
     Kind& control(std::string_view name) {
-        return windows_.control<Kind>(windows::quotationWindowId,
-                                      QString::fromUtf8(name.data(), qsizetype(name.size())));
+        Kind* found =
+            window_
+                ? window_->findChild<Kind*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
+                : nullptr;
+        if (!found) throw std::logic_error("no such control: " + std::string(name));
+        return *found;
     }
 
     // What a control shows, in UTF-8: an edit box's content, a label's or button's caption.
@@ -60,8 +68,8 @@ class QuotationWindowTest : public QuotationDatabaseTest {
     bool systemClock = false;
 
     shell::ProgramState state_;
-    controls::ControlLoader loader_;
-    windows::WindowFramework windows_;
+    shell::ProgramWindows windows_;
+    QPointer<quotation::QuotationWindow> window_;  // while loaded
 };
 
 }  // namespace quotationtest

@@ -2,32 +2,40 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
-#include "controls/control_loader.h"
+#include "controls/window_properties.h"
+#include "quotation/quotation_window.h"
 #include "shell/application_look.h"
-#include "windows/window_framework.h"
-#include "windows/window_properties.h"
+#include "shell/program_windows.h"
+#include "ui_startup.h"
 
 namespace {
 
-using windows::quotationWindowId;
-using windows::startUpWindowId;
-
 class QuotationWindow : public testing::Test {
   protected:
-    QuotationWindow()
-        : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
-                   loader_) {}
+    ~QuotationWindow() override {
+        delete window_.data();
+        delete startUpWindow_.data();
+    }
 
-    controls::ControlLoader loader_;
-    windows::WindowFramework windows_;
+    // The quotation window without a session, loaded as start-up loads it.
+    QWidget& load() {
+        window_ = new quotation::QuotationWindow(state_);
+        windows_.load(window_, [this] { window_->initialise(); });
+        return *window_;
+    }
+
+    quotation::QuotationState state_;
+    shell::ProgramWindows windows_;
+    QPointer<quotation::QuotationWindow> window_;
+    QPointer<QWidget> startUpWindow_;
 };
 
 TEST_F(QuotationWindow, IsCaptionedFixedAtItsOuterSizeAndCentredOnTheFullScreen) {
-    ASSERT_TRUE(windows_.loadWindow(quotationWindowId));
-    QWidget& window = windows_.window(quotationWindowId);
+    QWidget& window = load();
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("配置清单"));
     EXPECT_EQ(window.frameGeometry().size(), QSize(395, 695));
@@ -38,8 +46,7 @@ TEST_F(QuotationWindow, IsCaptionedFixedAtItsOuterSizeAndCentredOnTheFullScreen)
 }
 
 TEST_F(QuotationWindow, HasMinimiseAndCloseButtonsButNoMaximise) {
-    ASSERT_TRUE(windows_.loadWindow(quotationWindowId));
-    const Qt::WindowFlags flags = windows_.window(quotationWindowId).windowFlags();
+    const Qt::WindowFlags flags = load().windowFlags();
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -49,8 +56,11 @@ TEST_F(QuotationWindow, HasMinimiseAndCloseButtonsButNoMaximise) {
 }
 
 TEST_F(QuotationWindow, TheStartUpWindowStaysInvisible) {
-    ASSERT_TRUE(windows_.loadWindow(startUpWindowId));
-    EXPECT_FALSE(windows_.window(startUpWindowId).isVisible());
+    startUpWindow_ = new QWidget;
+    Ui::StartUpWindow().setupUi(startUpWindow_);
+    windows_.load(startUpWindow_);
+    EXPECT_EQ(startUpWindow_->objectName(), QStringLiteral("启动窗口"));
+    EXPECT_FALSE(startUpWindow_->isVisible());
 }
 
 TEST(CentredPlace, DividesTheFreeSpaceInIntegersTowardZero) {
@@ -62,7 +72,7 @@ TEST(CentredPlace, DividesTheFreeSpaceInIntegersTowardZero) {
         {QRect(1920, 0, 1024, 768), QPoint(2234, 36)},
     };
     for (const auto& [screen, place] : cases)
-        EXPECT_EQ(windows::centredPlace(QSize(395, 695), screen), place) << screen.width();
+        EXPECT_EQ(controls::centredPlace(QSize(395, 695), screen), place) << screen.width();
 }
 
 TEST(ApplicationLook, GivesEveryWindowTheProgramIconAndAChineseFont) {

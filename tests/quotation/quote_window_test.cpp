@@ -43,7 +43,7 @@ class WindowQuote : public QuotationWindowTest {
     }
 
     quotation::Quote shown() { return shownQuote(); }
-    QWidget& window() { return windows_.window(windows::quotationWindowId); }
+    QWidget& window() { return *window_; }
     // The window active again first: a list, dialog or message box closed before may have had it.
     void press(Qt::Key key) {
         QApplication::setActiveWindow(&window());
@@ -146,7 +146,7 @@ TEST_F(WindowQuote, ASaveThatFailsSaysSoAndChangesNothing) {
             << reported.toStdString();
         EXPECT_TRUE(reported.contains(c.path));
         EXPECT_FALSE(QFile::exists(c.path));
-        EXPECT_TRUE(windows_.isLoaded(windows::quotationWindowId));
+        EXPECT_TRUE(window_);
         const quotation::Quote after = shown();
         EXPECT_EQ(quotation::clipboardText(after), quotation::clipboardText(before));
         EXPECT_EQ(after.caption, before.caption);
@@ -164,9 +164,9 @@ TEST_F(WindowQuote, EnterStillMovesNoFocusAndEscStillClosesTheWindow) {
     QTest::keyClick(&button, Qt::Key_Enter);
     EXPECT_TRUE(button.hasFocus());
     QTest::keyClick(&button, Qt::Key_Escape, Qt::ControlModifier);
-    EXPECT_TRUE(windows_.isLoaded(windows::quotationWindowId));
+    EXPECT_TRUE(window_);
     QTest::keyClick(&button, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !windows_.isLoaded(windows::quotationWindowId); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_; }));
 }
 
 }  // namespace

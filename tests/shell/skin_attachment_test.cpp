@@ -13,9 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 using shell::attachSkin;
 using shell::builtInSkinBlock;
+using shell::LoadedLibraries;
 using shelltest::readSkinRecord;
 using shelltest::TempFolder;
-using windows::LoadedLibraries;
 
 class AttachSkin : public testing::Test {
   protected:

@@ -1,26 +1,23 @@
 // Start-up in its order, against the test database server, with the stand-in skin library.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <cstdlib>
 
 #include "catalogue/session.h"
-#include "controls/control_loader.h"
+#include "shell/loaded_libraries.h"
 #include "shell/start_up.h"
 #include "tests/shell/skin_record.h"
 #include "tests/shell/temp_folder.h"
 #include "tests/support/test_database.h"
-#include "windows/loaded_libraries.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using shelltest::readSkinRecord;
 using shelltest::TempFolder;
-using windows::quotationWindowId;
-using windows::startUpWindowId;
-using windows::WindowFramework;
 
 // What the quotation window's creation handler finds when it runs.
 struct SeenAtQuotationWindow {
@@ -52,27 +49,22 @@ std::string connectionCharacterSet(catalogue::SessionHandle session) {
 
 class StartUp : public testing::Test {
   protected:
-    StartUp()
-        : windows_(*windows::WindowDefinitions::read(windows::WindowDefinitions::builtInFolder()),
-                   loader_) {
-        places_ = {run_.path().string(), system_.path().string() + "/",
-                   (run_ / "peizhi.cnf").string()};
+    StartUp() {
+        paths_ = {run_.path().string(), system_.path().string() + "/",
+                  (run_ / "peizhi.cnf").string()};
         setenv("PEIZHI_SKIN_RECORD", skinRecord().c_str(), 1);
-        windows_.setHooks(startUpWindowId, shell::startUpWindowHooks(places_, state_));
-        windows::WindowHooks quotation;
-        quotation.created = [this](WindowFramework& windows, QWidget&) {
-            seen_.ran = true;
-            seen_.skinCalls = readSkinRecord(skinRecord()).size();
-            seen_.openSockets = countOpenSockets();
-            seen_.session = state_.session();
-            seen_.connectionCharacterSet = connectionCharacterSet(state_.session());
-            seen_.startUpWindowLoaded = windows.isLoaded(startUpWindowId);
-        };
-        windows_.setHooks(quotationWindowId, quotation);
     }
     ~StartUp() override {
-        windows::loadedLibraries().unloadAll();
+        delete quotationWindow_.data();
+        shell::loadedLibraries().unloadAll();
         unsetenv("PEIZHI_SKIN_RECORD");
+    }
+
+    // The start-up window while it exists.
+    static QWidget* startUpWindow() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("启动窗口")) return window;
+        return nullptr;
     }
 
     std::string skinRecord() const { return (record_ / "skin.txt").string(); }
@@ -82,18 +74,30 @@ class StartUp : public testing::Test {
     void writeSettings(const std::string& host) {
         shelltest::writeFile(run_ / "peizhi.cnf", testsupport::settingsFor(host));
     }
+    // Start-up with a window of the test's own in the quotation window's place, which notes
+    // what it finds when it is opened; then the loop's first dispatch.
     void startAndDispatch() {
-        ASSERT_TRUE(windows_.loadWindow(startUpWindowId));
+        shell::loadStartUpWindow(windows_, paths_, state_, [this](shell::ProgramWindows& windows) {
+            seen_.ran = true;
+            seen_.skinCalls = readSkinRecord(skinRecord()).size();
+            seen_.openSockets = countOpenSockets();
+            seen_.session = state_.session();
+            seen_.connectionCharacterSet = connectionCharacterSet(state_.session());
+            seen_.startUpWindowLoaded = startUpWindow() != nullptr;
+            quotationWindow_ = new QWidget;
+            windows.load(quotationWindow_);
+        });
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     TempFolder run_;
     TempFolder system_;
     TempFolder record_;
-    shell::StartUpPlaces places_;
+    shell::StartUpPaths paths_;
     shell::ProgramState state_;
-    controls::ControlLoader loader_;
-    WindowFramework windows_;
+    shell::ProgramWindows windows_;
+    QPointer<QWidget> quotationWindow_;
     SeenAtQuotationWindow seen_;
 };
 
@@ -114,8 +118,9 @@ TEST_F(StartUp, AttachesTheSkinThenConnectsThenLoadsTheQuotationWindow) {
     EXPECT_LT(std::stoi(skin.at("sockets")), seen_.openSockets);
 
     EXPECT_EQ(state_.skinLibraryPath, (run_ / "SkinH_EL.dll").string());
-    EXPECT_FALSE(windows_.isLoaded(startUpWindowId));
-    EXPECT_TRUE(windows_.isLoaded(quotationWindowId));
+    EXPECT_EQ(startUpWindow(), nullptr);
+    EXPECT_TRUE(quotationWindow_);
+    EXPECT_EQ(windows_.loadedCount(), 1);
 }
 
 TEST_F(StartUp, TakesTheSkinFromTheSystemFolderWhenTheRunDirectoryHasNone) {
@@ -133,8 +138,9 @@ TEST_F(StartUp, GoesOnWithoutSkinAndSessionWhenNeitherIsThere) {
     EXPECT_EQ(seen_.skinCalls, 0u);
     EXPECT_EQ(seen_.session, 0);
     EXPECT_EQ(state_.skinLibraryPath, (run_ / "SkinH_EL.dll").string());
-    EXPECT_TRUE(windows_.isLoaded(quotationWindowId));
-    EXPECT_FALSE(windows_.isLoaded(startUpWindowId));
+    EXPECT_TRUE(quotationWindow_);
+    EXPECT_EQ(windows_.loadedCount(), 1);
+    EXPECT_EQ(startUpWindow(), nullptr);
 }
 
 TEST_F(StartUp, OpensTheQuotationWindowWithoutSessionWhenTheServerIsDown) {
@@ -142,7 +148,8 @@ TEST_F(StartUp, OpensTheQuotationWindowWithoutSessionWhenTheServerIsDown) {
     startAndDispatch();
     ASSERT_TRUE(seen_.ran);
     EXPECT_EQ(seen_.session, 0);
-    EXPECT_TRUE(windows_.isLoaded(quotationWindowId));
+    EXPECT_TRUE(quotationWindow_);
+    EXPECT_EQ(windows_.loadedCount(), 1);
 }
 
 TEST(ProgramState, KeepsTheFirstSessionHandleAndReleasesItsTexts) {

@@ -1,9 +1,9 @@
-#include "windows/outer_geometry_keeper.h"
+#include "controls/outer_geometry_keeper.h"
 
 #include <QEvent>
 #include <QWidget>
 
-namespace windows {
+namespace controls {
 
 QMargins frameMarginsOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
@@ -48,4 +48,4 @@ void OuterGeometryKeeper::apply(QMargins frame) {
     if (place_) window_.move(*place_);  // a window's position is that of its frame
 }
 
-}  // namespace windows
+}  // namespace controls

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QSet>
 
 #include "controls/button.h"
 #include "controls/combo_box.h"
-#include "controls/control_loader.h"
 #include "controls/edit_box.h"
 #include "controls/gbk_text.h"
 #include "controls/group_box.h"
@@ -40,25 +39,27 @@ class GalleryTest : public testing::Test {
 
 QWidget* GalleryTest::window = nullptr;
 
-TEST_F(GalleryTest, EveryKindIsBuiltByItsClassName) {
+TEST_F(GalleryTest, HoldsOneControlOfEveryKind) {
     ASSERT_NE(window, nullptr);
     QSet<QString> kinds;
     for (QWidget* child : window->findChildren<QWidget*>()) {
         const QString name = QString::fromLatin1(child->metaObject()->className());
         kinds.insert(name.section("::", -1));
     }
-    for (const QString& kind : ControlLoader::controlClassNames())
-        EXPECT_TRUE(kinds.contains(kind)) << kind.toStdString();
+    for (const char* kind :
+         {"Button", "SuperButton", "Label", "TransparentLabel", "GroupBox", "ShapeBox",
+          "PictureBox", "EditBox", "ComboBox", "HScrollBar", "TimerControl"})
+        EXPECT_TRUE(kinds.contains(QLatin1String(kind))) << kind;
 }
 
 TEST_F(GalleryTest, TextsBecomeGbkCaptions) {
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(control<Button>(u8"按钮办公")->caption(), gbk(u8"办公"));
-    EXPECT_EQ(control<SuperButton>(u8"按钮处理器")->caption(), gbk(u8"处理器:"));
-    EXPECT_EQ(control<TransparentLabel>(u8"标签时间年")->caption(), "2020");
-    EXPECT_EQ(control<GroupBox>(u8"分组框配置说明")->caption(), gbk(u8"配置说明"));
-    EXPECT_EQ(control<EditBox>(u8"编辑框cpu")->content(), gbk(u8"酷睿 i5-12400F/鲁大师:8"));
-    EXPECT_FALSE(control<Label>(u8"标签备注")->caption().empty());
+    EXPECT_EQ(control<Button>(u8"按钮办公")->gbkCaption(), gbk(u8"办公"));
+    EXPECT_EQ(control<SuperButton>(u8"按钮处理器")->gbkCaption(), gbk(u8"处理器:"));
+    EXPECT_EQ(control<TransparentLabel>(u8"标签时间年")->gbkCaption(), "2020");
+    EXPECT_EQ(control<GroupBox>(u8"分组框配置说明")->gbkCaption(), gbk(u8"配置说明"));
+    EXPECT_EQ(control<EditBox>(u8"编辑框cpu")->gbkContent(), gbk(u8"酷睿 i5-12400F/鲁大师:8"));
+    EXPECT_FALSE(control<Label>(u8"标签备注")->gbkCaption().empty());
 }
 
 TEST_F(GalleryTest, LookAndStateComeFromTheDefinition) {
@@ -98,23 +99,6 @@ TEST_F(GalleryTest, ControlsSitInTheirContainers) {
     EXPECT_EQ(control<Label>(u8"标签备注")->parentWidget()->objectName(),
               QString::fromUtf8(u8"分组框配置说明"));
     EXPECT_EQ(control<SuperButton>(u8"按钮处理器")->geometry(), QRect(17, 29, 45, 24));
-}
-
-TEST(ControlLoader, OtherClassesGoToQUiLoader) {
-    ControlLoader loader;
-    std::unique_ptr<QWidget> widget(loader.createWidget("QLabel", nullptr, "plain"));
-    ASSERT_NE(widget, nullptr);
-    EXPECT_STREQ(widget->metaObject()->className(), "QLabel");
-    EXPECT_EQ(widget->objectName(), "plain");
-}
-
-// Designer plugins (Qt Quick's on Debian) would load a third of start-up's code for nothing; the
-// library paths, which the image plugins need for the case picture, stay as they were.
-TEST(ControlLoader, LoadsNoDesignerPluginAndKeepsTheLibraryPaths) {
-    const QStringList paths = QCoreApplication::libraryPaths();
-    ControlLoader loader;
-    EXPECT_TRUE(loader.pluginPaths().isEmpty()) << loader.pluginPaths().join(' ').toStdString();
-    EXPECT_EQ(QCoreApplication::libraryPaths(), paths);
 }
 
 }  // namespace

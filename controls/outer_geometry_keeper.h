@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace windows {
+namespace controls {
 
 class OuterGeometryKeeper : public QObject {
     Q_OBJECT
@@ -35,4 +35,4 @@ class OuterGeometryKeeper : public QObject {
 
 QMargins frameMarginsOf(const QWidget& window);
 
-}  // namespace windows
+}  // namespace controls

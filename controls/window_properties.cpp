@@ -1,13 +1,13 @@
-#include "windows/window_properties.h"
+#include "controls/window_properties.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
-#include "windows/escape_closer.h"
-#include "windows/outer_geometry_keeper.h"
+#include "controls/outer_geometry_keeper.h"
 
-namespace windows {
+namespace controls {
 
 namespace {
 
@@ -45,7 +45,13 @@ void applyWindowProperties(QWidget& window) {
     window.setWindowFlags(titleBarFlags(window));
     new OuterGeometryKeeper(window, outerSize, flag(window, "fixedSize"),
                             placeOf(window, outerSize));
-    if (flag(window, "escapeCloses")) new EscapeCloser(window);
+    if (flag(window, "escapeCloses")) {
+        // Esc closes the window from whichever of its controls has the focus, Esc with Ctrl,
+        // Shift or Alt does not.
+        auto* escape = new QShortcut(&window);
+        escape->setKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::META | Qt::Key_Escape)});
+        QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
+    }
 }
 
-}  // namespace windows
+}  // namespace controls

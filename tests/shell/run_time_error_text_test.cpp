@@ -2,14 +2,14 @@
 
 #include <ostream>
 
-#include "windows/run_time_error.h"
+#include "shell/run_time_error.h"
 
 namespace {
 
 using runtime::gbk;
-using windows::ErrorPlace;
-using windows::RunTimeError;
-using windows::runTimeErrorText;
+using shell::ErrorPlace;
+using shell::RunTimeError;
+using shell::runTimeErrorText;
 
 struct ReportCase {
     const char* what;

@@ -14,7 +14,7 @@
 
 class QWidget;
 
-namespace windows {
+namespace controls {
 
 void applyWindowProperties(QWidget& window);
 bool showsWhenLoaded(const QWidget& window);
@@ -22,4 +22,4 @@ bool showsWhenLoaded(const QWidget& window);
 // Left = (screen width - width) / 2, top = (screen height - height) / 2, in integers.
 QPoint centredPlace(QSize outerSize, const QRect& screen);
 
-}  // namespace windows
+}  // namespace controls
