@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -168,6 +169,8 @@ int importTable(const Arguments& arguments, MYSQL* mysql) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt's image readers say why a picture fails on their own; the command says it per cell.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Arguments arguments;
     arguments.settingsFile = defaultSettingsFile();
     std::vector<std::string> words;

@@ -213,25 +213,36 @@ TEST_F(CatalogueCommand, AnUnchangedExportOfEveryTableImportsAsNoChangeByteForBy
     EXPECT_TRUE(readFile(folder_ / "cpu.csv").starts_with(kBom + "id,mc,dj,note,added,weight\r\n"));
 }
 
-TEST_F(CatalogueCommand, AChangedFileWrittenThenReadBackWithItsRowsInTheFilesOrder) {
-    // A sheet that reorders nothing but rewrites every row: the apply deletes and inserts, and
-    // the server still holds exactly the old rows in the old order.
+TEST_F(CatalogueCommand, TheTableHoldsTheFilesRowsInTheFilesOrder) {
+    // The last configuration moved to the front and the first one's remarks changed: the server
+    // then lists them as the file does, and the old file brings the old table back.
     addOddities();
     const auto before = catalogueRows();
-    const fs::path file = exported("bgpzd");
-    std::string sheet = readFile(file);
-    // The first configuration's remarks changed, then back again in a second import.
-    const std::size_t line = sheet.find("\r\n") + 2;
-    const std::size_t end = sheet.find("\r\n", line);
-    const std::string original = sheet.substr(line, end - line);
-    const std::string changed = original + "改";
-    sheet.replace(line, end - line, changed);
-    writeFile(folder_ / "changed.csv", sheet);
+    const std::string sheet = readFile(exported("bgpzd"));
+    const fs::path file = folder_ / "original.csv";
+    writeFile(file, sheet);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < sheet.size();) {
+        const std::size_t end = sheet.find("\r\n", at);
+        lines.push_back(sheet.substr(at, end + 2 - at));
+        at = end + 2;
+    }
+    ASSERT_GE(lines.size(), 4u);
+    lines[1].insert(lines[1].size() - 2, "改");
+    std::string moved = lines[0] + lines.back();
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) moved += lines[i];
+    writeFile(folder_ / "moved.csv", moved);
     const CommandRun applied =
-        run({"import", "bgpzd", (folder_ / "changed.csv").string(), "--apply"});
+        run({"import", "bgpzd", (folder_ / "moved.csv").string(), "--apply"});
     ASSERT_EQ(applied.exitCode, 0) << applied.all();
-    EXPECT_NE(applied.out.find("改动 3 格"), std::string::npos)
-        << applied.all();  // three duplicates
+    EXPECT_NE(applied.out.find("已写入"), std::string::npos) << applied.all();
+    EXPECT_EQ(readFile(exported("bgpzd")), moved);
+    auto after = catalogueRows();
+    after.erase("bgpzd");
+    auto others = before;
+    others.erase("bgpzd");
+    EXPECT_EQ(after, others);
+
     const CommandRun back = run({"import", "bgpzd", file.string(), "--apply"});
     ASSERT_EQ(back.exitCode, 0) << back.all();
     EXPECT_EQ(catalogueRows(), before);
@@ -302,7 +313,8 @@ TEST_F(CatalogueCommand, AGbkFileFromAChineseSpreadsheet) {
         testsupport::adminQuery("SELECT HEX(mc) FROM srq WHERE mc LIKE '%新版%'", database_);
     ASSERT_EQ(stored.size(), 1u);
     std::string hex;
-    for (unsigned char c : *utf8ToGbk("九州风神 AK400 新版，“引号”")) {
+    const std::string newName = *utf8ToGbk("九州风神 AK400 新版，“引号”");
+    for (unsigned char c : newName) {
         static constexpr char digits[] = "0123456789ABCDEF";
         hex += digits[c >> 4];
         hex += digits[c & 15];
@@ -327,6 +339,8 @@ std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
     const std::string header = "IHDR" + big(width) + big(height) + std::string{8, 6, 0, 0, 0};
     std::string png = "\x89PNG\r\n\x1A\n";
     png += big(13) + header + big(crc32(header));
+    const std::string data = "IDAT" + std::string("\x78\x9C\x03\x00\x00\x00\x00\x01", 8);
+    png += big(8) + data + big(crc32(data));
     const std::string end = "IEND";
     png += big(0) + end + big(crc32(end));
     return png;
@@ -339,8 +353,6 @@ std::string base64(const std::string& bytes) {
 TEST_F(CatalogueCommand, BadInputNamesItsLineAndColumnAndWritesNothing) {
     addOddities();
     const auto before = catalogueRows();
-    const std::string cpu = readFile(exported("cpu"));
-    const std::string jx = readFile(exported("jx"));
     const std::string cpuHeader = kBom + "id,mc,dj,note,added,weight\r\n";
     const std::string jxHeader = kBom + "id,mc,dj,tp\r\n";
     const std::string good = "1,好名字,100,,\\N,\\N\r\n";
@@ -361,9 +373,9 @@ TEST_F(CatalogueCommand, BadInputNamesItsLineAndColumnAndWritesNothing) {
         {"too few cells", "cpu", cpuHeader + "3,少,1\r\n" + good, "第 2 行：这一行有 3 格"},
         {"neither UTF-8 nor GBK", "cpu",
          "id,mc,dj,note,added,weight\r\n" + good + good + "4,\xFF\xFE,1,,\\N,\\N\r\n",
-         "第 4 行第 2 列：这里的字节既不是 UTF-8 也不是 GBK"},
+         "第 4 行第 2 列（mc）：这里的字节既不是 UTF-8 也不是 GBK"},
         {"a quote never closed", "cpu", cpuHeader + good + "5,\"开,1,,\\N,\\N\r\n",
-         "第 3 行第 2 列：引号没有闭合"},
+         "第 3 行第 2 列（mc）：引号没有闭合"},
         {"NULL where the column takes none", "cpu", cpuHeader + "6,\\N,1,,\\N,\\N\r\n",
          "第 2 行第 2 列（mc）：这一列不能是 \\N"},
         {"a picture the picture box would not show", "jx",
@@ -394,12 +406,9 @@ TEST_F(CatalogueCommand, BadInputNamesItsLineAndColumnAndWritesNothing) {
         }
     }
     EXPECT_EQ(catalogueRows(), before);
-    (void)cpu;
-    (void)jx;
 }
 
 TEST_F(CatalogueCommand, WarningsForWhatTheWindowWouldShowOddly) {
-    const std::string cpu = readFile(exported("cpu"));
     const std::string header = kBom + "id,mc,dj\r\n";
     writeFile(folder_ / "cpu-prices.csv", header +
                                               "1,有价,469\r\n2,待定价,待定\r\n3,零,0.9\r\n"
@@ -430,7 +439,6 @@ TEST_F(CatalogueCommand, WarningsForWhatTheWindowWouldShowOddly) {
               std::string::npos)
         << named.all();
     EXPECT_EQ(named.err.find("第 2 行第 2 列"), std::string::npos) << named.all();
-    (void)cpu;
 }
 
 TEST_F(CatalogueCommand, AConnectionKilledInTheMiddleOfApplyLeavesTheTableAsItWas) {
@@ -438,26 +446,50 @@ TEST_F(CatalogueCommand, AConnectionKilledInTheMiddleOfApplyLeavesTheTableAsItWa
     // The server pauses inside the transaction, after the delete, at the row named slow.
     testsupport::runAdminSql(
         "CREATE TRIGGER slow_row BEFORE INSERT ON cpu FOR EACH ROW "
-        "IF NEW.mc = 'slow' THEN DO SLEEP(60); END IF",
+        "IF NEW.mc = 'slow' THEN DO SLEEP(30); END IF",
         database_);
     const auto before = catalogueRows();
     std::string sheet = readFile(exported("cpu"));
+    const std::size_t price = sheet.find(",469,");
+    ASSERT_NE(price, std::string::npos);
+    sheet.replace(price + 1, 3, "111");
     sheet += "\\N,slow,1,,\\N,\\N\r\n";
     writeFile(folder_ / "slow.csv", sheet);
 
     Started importing(command({"import", "cpu", (folder_ / "slow.csv").string(), "--apply"}),
                       folder_);
     std::string connection;
-    const auto end = std::chrono::steady_clock::now() + 60s;
+    const auto end = std::chrono::steady_clock::now() + 20s;
     while (connection.empty() && std::chrono::steady_clock::now() < end) {
         const auto found = testsupport::adminQuery(
-            "SELECT ID FROM information_schema.PROCESSLIST WHERE USER='" + std::string(kWriter) +
-                "' AND DB='" + database_ + "' AND INFO LIKE 'INSERT%'",
+            // Inside the trigger the connection shows its definer, not the writer.
+            "SELECT ID FROM information_schema.PROCESSLIST WHERE DB='" + database_ +
+                "' AND STATE='User sleep' AND INFO LIKE 'DO SLEEP%'",
             database_);
         if (!found.empty()) connection = found[0][0];
         std::this_thread::sleep_for(50ms);
     }
-    ASSERT_FALSE(connection.empty());
+    if (connection.empty()) {
+        std::string list;
+        for (const auto& row : testsupport::adminQuery(
+                 "SELECT ID, USER, DB, COMMAND, STATE, INFO FROM information_schema.PROCESSLIST",
+                 database_))
+            for (const auto& field : row) list += field + " | ";
+        FAIL() << list << importing.wait().all();
+    }
+    // The transaction has written the new price, which only it sees (and a reader of what is
+    // not committed yet).
+    const catalogue::SessionHandle reader = catalogue::connect(
+        testsupport::testDatabaseHost(), kWriter, kWriterPassword, database_, 3306);
+    ASSERT_TRUE(
+        catalogue::execute(reader, "SET SESSION TRANSACTION ISOLATION LEVEL READ UNCOMMITTED"));
+    const catalogue::ScopedRecordSet uncommitted(
+        catalogue::selectRecords(reader, "cpu", "dj", "id=1", ""));
+    std::string seen;
+    EXPECT_TRUE(catalogue::readField(uncommitted, "dj", seen));
+    EXPECT_EQ(seen, "111");
+    catalogue::disconnect(reader);
+    EXPECT_EQ(rowsOf("cpu"), before.at("cpu"));
     testsupport::runAdminSql("KILL CONNECTION " + connection, database_);
     const CommandRun result = importing.wait();
     EXPECT_EQ(result.exitCode, 1) << result.all();

@@ -26,7 +26,7 @@ TEST(SheetCsv, CellsComeBackAsTheyWentInWhateverTheyHold) {
         EXPECT_FALSE(parsed.records[0].cells[i].isNull()) << i;
     }
     EXPECT_EQ(parsed.records[0].line, 1u);
-    EXPECT_EQ(parsed.records[1].line, 3u);  // the cell with a line break took one more line
+    EXPECT_EQ(parsed.records[1].line, 4u);  // two cells hold a line break
 }
 
 TEST(SheetCsv, NullIsAnUnquotedBackslashN) {
@@ -64,7 +64,8 @@ TEST(SheetCsv, Base64BothWaysAndRefusals) {
         EXPECT_EQ(*back, bytes) << size;
     }
     EXPECT_EQ(toBase64(ByteSet{'M', 'a', 'n'}), "TWFu");
-    for (const char* bad : {"@@@@", "TWF", "TW=u", "TWFu==="}) EXPECT_FALSE(fromBase64(bad)) << bad;
+    for (const char* bad : {"@@@@", "T", "TW=u", "TWFu===", "TWFu\"x"})
+        EXPECT_FALSE(fromBase64(bad)) << bad;
 }
 
 TEST(SheetCsv, GbkAndUtf8) {
