@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <vector>
 
 namespace catalogue::spreadsheet {
 namespace {
@@ -224,20 +226,104 @@ std::optional<std::size_t> firstNonUtf8(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+
+// GBK's double-byte characters both ways, taken once from the C library's converter: a pair is
+// kept only when it comes back as the same bytes, so text converted with these tables always
+// returns unchanged.
+class GbkTables {
+  public:
+    GbkTables() : toUtf8_(0x10000), toGbk_(0x10000) {
+        Converter out("UTF-8", "GBK");
+        Converter back("GBK", "UTF-8");
+        for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+                const char pair[2] = {char(lead), char(trail)};
+                const std::optional<std::string> utf8 = out.convert({pair, 2});
+                if (!utf8 || utf8->size() < 2 || utf8->size() > 3) continue;
+                if (back.convert(*utf8) != std::string(pair, 2)) continue;
+                const unsigned codePoint = decode(*utf8);
+                if (codePoint == 0) continue;
+                toUtf8_[lead << 8 | trail] = {*utf8};
+                toGbk_[codePoint] = std::uint16_t(lead << 8 | trail);
+            }
+        }
+    }
+
+    static const GbkTables& get() {
+        static const GbkTables tables;
+        return tables;
+    }
+
+    std::optional<std::string> toUtf8(std::string_view gbk) const {
+        std::string out;
+        out.reserve(gbk.size() * 3 / 2 + 1);
+        for (std::size_t i = 0; i < gbk.size(); ++i) {
+            const auto lead = static_cast<unsigned char>(gbk[i]);
+            if (lead < 0x80) {
+                out += char(lead);
+                continue;
+            }
+            if (i + 1 >= gbk.size()) return std::nullopt;
+            const std::string& utf8 =
+                toUtf8_[unsigned(lead) << 8 | static_cast<unsigned char>(gbk[++i])];
+            if (utf8.empty()) return std::nullopt;
+            out += utf8;
+        }
+        return out;
+    }
+
+    std::optional<std::string> toGbk(std::string_view utf8) const {
+        std::string out;
+        out.reserve(utf8.size());
+        const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+        for (std::size_t i = 0; i < utf8.size();) {
+            if (bytes[i] < 0x80) {
+                out += char(bytes[i++]);
+                continue;
+            }
+            const std::size_t length = utf8Length(bytes[i]);
+            if (length < 2 || length > 3 || i + length > utf8.size()) return std::nullopt;
+            const unsigned codePoint = decode(utf8.substr(i, length));
+            const std::uint16_t gbk = codePoint < toGbk_.size() ? toGbk_[codePoint] : 0;
+            if (gbk == 0) return std::nullopt;
+            out += char(gbk >> 8);
+            out += char(gbk & 0xFF);
+            i += length;
+        }
+        return out;
+    }
+
+  private:
+    // The code point of one well-formed UTF-8 character of two or three bytes; 0 otherwise.
+    static unsigned decode(std::string_view utf8) {
+        const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+        if (utf8.size() == 2 && (b[1] & 0xC0) == 0x80) return (b[0] & 0x1Fu) << 6 | (b[1] & 0x3Fu);
+        if (utf8.size() == 3 && (b[1] & 0xC0) == 0x80 && (b[2] & 0xC0) == 0x80)
+            return (b[0] & 0x0Fu) << 12 | (b[1] & 0x3Fu) << 6 | (b[2] & 0x3Fu);
+        return 0;
+    }
+
+    std::vector<std::string> toUtf8_;
+    std::vector<std::uint16_t> toGbk_;
+};
+
+bool plainAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::string> gbkToUtf8(std::string_view gbk) {
-    bool plain = true;
-    for (char c : gbk) plain = plain && static_cast<unsigned char>(c) < 0x80;
-    if (plain) return std::string(gbk);
-    thread_local Converter converter("UTF-8", "GBK");
-    return converter.convert(gbk);
+    if (plainAscii(gbk)) return std::string(gbk);
+    return GbkTables::get().toUtf8(gbk);
 }
 
 std::optional<Text> utf8ToGbk(std::string_view utf8) {
-    bool plain = true;
-    for (char c : utf8) plain = plain && static_cast<unsigned char>(c) < 0x80;
-    if (plain) return Text(utf8);
-    thread_local Converter converter("GBK", "UTF-8");
-    return converter.convert(utf8);
+    if (plainAscii(utf8)) return Text(utf8);
+    return GbkTables::get().toGbk(utf8);
 }
 
 std::string firstCharacterWithoutGbk(std::string_view utf8) {
