@@ -121,6 +121,17 @@ std::size_t cellAt(std::string_view text, std::size_t offset) {
     return cell;
 }
 
+std::vector<Column> columnsOf(MYSQL_RES* result) {
+    std::vector<Column> columns;
+    const unsigned count = mysql_num_fields(result);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(result);
+    for (unsigned i = 0; i < count; ++i)
+        columns.push_back({std::string(fields[i].name, fields[i].name_length),
+                           isByteColumn(fields[i]), (fields[i].flags & AUTO_INCREMENT_FLAG) != 0,
+                           (fields[i].flags & NOT_NULL_FLAG) != 0});
+    return columns;
+}
+
 }  // namespace
 
 bool isCatalogueTable(std::string_view table) {
@@ -219,11 +230,7 @@ std::optional<TableContent> readTable(MYSQL* mysql, std::string_view table, std:
     }
     TableContent content;
     const unsigned count = mysql_num_fields(result);
-    const MYSQL_FIELD* fields = mysql_fetch_fields(result);
-    for (unsigned i = 0; i < count; ++i)
-        content.columns.push_back(
-            {std::string(fields[i].name, fields[i].name_length), isByteColumn(fields[i]),
-             (fields[i].flags & AUTO_INCREMENT_FLAG) != 0, (fields[i].flags & NOT_NULL_FLAG) != 0});
+    content.columns = columnsOf(result);
     content.rows.reserve(mysql_num_rows(result));
     while (MYSQL_ROW row = mysql_fetch_row(result)) {
         const unsigned long* lengths = mysql_fetch_lengths(result);
@@ -328,52 +335,78 @@ bool writeTable(MYSQL* mysql, std::string_view table, const TableContent& conten
     return true;
 }
 
-bool writeSheet(const TableContent& content, std::string_view table,
-                const std::optional<fs::path>& pictures, std::string& out, std::string& error) {
-    out.assign(kByteOrderMark);
-    std::string line;
-    for (std::size_t c = 0; c < content.columns.size(); ++c) {
-        if (c > 0) line += ',';
-        appendCell(line, utf8(content.columns[c].name));
+bool exportSheet(MYSQL* mysql, std::string_view table, const std::optional<fs::path>& pictures,
+                 std::FILE* out, std::string& error) {
+    const std::string statement = std::string(kSelectAllFrom) + quotedName(table);
+    if (mysql_real_query(mysql, statement.data(), statement.size()) != 0) {
+        error = mysql_error(mysql);
+        return false;
     }
-    out += line;
-    out += "\r\n";
-    for (std::size_t r = 0; r < content.rows.size(); ++r) {
-        line.clear();
-        for (std::size_t c = 0; c < content.columns.size(); ++c) {
-            if (c > 0) line += ',';
-            const Column& column = content.columns[c];
-            const Value& value = content.rows[r][c];
-            if (!value) {
-                line += kNullCell;
-            } else if (column.bytes && pictures && !value->empty()) {
+    std::unique_ptr<MYSQL_RES, void (*)(MYSQL_RES*)> result(mysql_use_result(mysql),
+                                                            mysql_free_result);
+    if (!result) {
+        error = mysql_error(mysql);
+        return false;
+    }
+    const std::vector<Column> columns = columnsOf(result.get());
+    std::string buffer(kByteOrderMark);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0) buffer += ',';
+        appendCell(buffer, utf8(columns[c].name));
+    }
+    buffer += "\r\n";
+    const auto flush = [&] {
+        if (std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size()) {
+            error = "写不了标准输出";
+            return false;
+        }
+        buffer.clear();
+        return true;
+    };
+    std::string text;
+    std::size_t r = 0;
+    while (MYSQL_ROW row = mysql_fetch_row(result.get())) {
+        ++r;
+        const unsigned long* lengths = mysql_fetch_lengths(result.get());
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0) buffer += ',';
+            const Column& column = columns[c];
+            if (row[c] == nullptr) {
+                buffer += kNullCell;
+                continue;
+            }
+            const std::string_view value(row[c], lengths[c]);
+            if (column.bytes && pictures && !value.empty()) {
+                const std::string bytes(value);
                 const std::string file = std::string(table) + "-" + column.name + "-" +
-                                         std::to_string(r + 1) + "." + extensionOf(*value);
+                                         std::to_string(r) + "." + extensionOf(bytes);
                 std::ofstream stream(*pictures / file, std::ios::binary | std::ios::trunc);
-                stream.write(value->data(), std::streamsize(value->size()));
+                stream.write(bytes.data(), std::streamsize(bytes.size()));
                 if (!stream.flush()) {
                     error = "写不了 " + (*pictures / file).string();
                     return false;
                 }
-                appendCell(line, file);
+                appendCell(buffer, file);
             } else if (column.bytes) {
-                line +=
-                    toBase64(reinterpret_cast<const unsigned char*>(value->data()), value->size());
+                buffer +=
+                    toBase64(reinterpret_cast<const unsigned char*>(value.data()), value.size());
+            } else if (!appendUtf8(text, value)) {
+                error = "表的第 " + std::to_string(r) + " 行（文件第 " + std::to_string(r + 1) +
+                        " 行）第 " + std::to_string(c + 1) + " 列（" + utf8(column.name) +
+                        "）不是 GBK 文字，导出后无法原样导回";
+                return false;
             } else {
-                const std::optional<std::string> text = gbkToUtf8(*value);
-                if (!text || utf8ToGbk(*text) != *value) {
-                    error = "表的第 " + std::to_string(r + 1) + " 行（文件第 " +
-                            std::to_string(r + 2) + " 行）第 " + std::to_string(c + 1) + " 列（" +
-                            utf8(column.name) + "）不是 GBK 文字，导出后无法原样导回";
-                    return false;
-                }
-                appendCell(line, *text);
+                appendCell(buffer, text);
             }
         }
-        out += line;
-        out += "\r\n";
+        buffer += "\r\n";
+        if (buffer.size() >= (1 << 20) && !flush()) return false;
     }
-    return true;
+    if (mysql_errno(mysql) != 0) {
+        error = mysql_error(mysql);
+        return false;
+    }
+    return flush();
 }
 
 std::string describe(const Finding& finding) {

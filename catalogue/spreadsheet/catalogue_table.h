@@ -5,6 +5,8 @@
 
 #include <mysql.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -75,12 +77,13 @@ bool writeTable(MYSQL* mysql, std::string_view table, const TableContent& conten
 // What the picture box makes of a picture's bytes: none when it shows it, else why not.
 using PictureCheck = std::function<std::optional<std::string>(const ByteSet&)>;
 
-// The table as CSV: byte order mark, the header, a line a row. With a pictures folder, the cells
-// of byte columns name files written into it; else they hold base64. False with error for a text
+// The table as CSV on the stream, row by row as the server sends it: byte order mark, the
+// header, a line a row. With a pictures folder, the cells of byte columns name files written into
+// it; else they hold base64. False with error for a statement or a connection that fails, a text
 // that is not GBK (it could not come back as it is) or a file that cannot be written.
-bool writeSheet(const TableContent& content, std::string_view table,
-                const std::optional<std::filesystem::path>& pictures, std::string& out,
-                std::string& error);
+bool exportSheet(MYSQL* mysql, std::string_view table,
+                 const std::optional<std::filesystem::path>& pictures, std::FILE* out,
+                 std::string& error);
 
 struct Finding {
     std::size_t line = 0;    // the file's line, from 1

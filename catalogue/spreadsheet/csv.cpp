@@ -255,22 +255,21 @@ class GbkTables {
         return tables;
     }
 
-    std::optional<std::string> toUtf8(std::string_view gbk) const {
-        std::string out;
-        out.reserve(gbk.size() * 3 / 2 + 1);
+    bool toUtf8(std::string& out, std::string_view gbk) const {
+        out.clear();
         for (std::size_t i = 0; i < gbk.size(); ++i) {
             const auto lead = static_cast<unsigned char>(gbk[i]);
             if (lead < 0x80) {
                 out += char(lead);
                 continue;
             }
-            if (i + 1 >= gbk.size()) return std::nullopt;
+            if (i + 1 >= gbk.size()) return false;
             const std::string& utf8 =
                 toUtf8_[unsigned(lead) << 8 | static_cast<unsigned char>(gbk[++i])];
-            if (utf8.empty()) return std::nullopt;
+            if (utf8.empty()) return false;
             out += utf8;
         }
-        return out;
+        return true;
     }
 
     std::optional<std::string> toGbk(std::string_view utf8) const {
@@ -316,9 +315,18 @@ bool plainAscii(std::string_view text) {
 
 }  // namespace
 
+bool appendUtf8(std::string& text, std::string_view gbk) {
+    if (plainAscii(gbk)) {
+        text.assign(gbk);
+        return true;
+    }
+    return GbkTables::get().toUtf8(text, gbk);
+}
+
 std::optional<std::string> gbkToUtf8(std::string_view gbk) {
-    if (plainAscii(gbk)) return std::string(gbk);
-    return GbkTables::get().toUtf8(gbk);
+    std::string text;
+    if (!appendUtf8(text, gbk)) return std::nullopt;
+    return text;
 }
 
 std::optional<Text> utf8ToGbk(std::string_view utf8) {

@@ -64,6 +64,8 @@ std::optional<std::size_t> firstNonUtf8(std::string_view text);
 // GBK bytes as UTF-8 and back; none when a byte sequence is not GBK or a character has no GBK form.
 std::optional<std::string> gbkToUtf8(std::string_view gbk);
 std::optional<Text> utf8ToGbk(std::string_view utf8);
+// gbkToUtf8 into the text (replacing what it held); false when the bytes are not GBK.
+bool appendUtf8(std::string& text, std::string_view gbk);
 // The first character of UTF-8 text that GBK cannot hold, for an error message.
 std::string firstCharacterWithoutGbk(std::string_view utf8);
 

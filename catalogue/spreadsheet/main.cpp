@@ -114,15 +114,10 @@ std::string defaultSettingsFile() {
 
 int exportTable(const Arguments& arguments, MYSQL* mysql) {
     std::string error;
-    const std::optional<catalogue::spreadsheet::TableContent> content =
-        readTable(mysql, arguments.table, error);
-    if (!content) return fail("读不了表 " + arguments.table + "（" + error + "）");
-    std::string sheet;
-    if (!writeSheet(*content, arguments.table, arguments.pictures, sheet, error))
-        return fail(error);
-    if (std::fwrite(sheet.data(), 1, sheet.size(), stdout) != sheet.size() ||
+    if (!exportSheet(mysql, arguments.table, arguments.pictures, stdout, error) ||
         std::fflush(stdout) != 0)
-        return fail("写不了标准输出");
+        return fail("表 " + arguments.table + " 没有导出完（" +
+                    (error.empty() ? std::string("写不了标准输出") : error) + "）");
     return 0;
 }
 
