@@ -138,7 +138,7 @@ bool isCatalogueTable(std::string_view table) {
     return isCategoryTable(table) || isPresetTable(table);
 }
 
-Connected connectForWriting(const std::string& settingsFile) {
+Connected connectForWriting(const std::string& settingsFile, bool withDatabase) {
     Connected connected;
     const OptionFile settings{settingsFile, Text(kSettingsGroup)};
     const std::optional<OptionValues> values = readOptionFile(settings);
@@ -187,8 +187,9 @@ Connected connectForWriting(const std::string& settingsFile) {
     }
     mysql_optionsv(mysql, MYSQL_READ_DEFAULT_FILE, settingsFile.c_str());
     mysql_optionsv(mysql, MYSQL_READ_DEFAULT_GROUP, std::string(kSettingsGroup).c_str());
-    if (mysql_real_connect(mysql, nullptr, nullptr, nullptr, database.c_str(), kPort, nullptr, 0) ==
-        nullptr) {
+    if (mysql_real_connect(mysql, nullptr, nullptr, nullptr,
+                           withDatabase ? database.c_str() : nullptr, kPort, nullptr,
+                           0) == nullptr) {
         const unsigned error = mysql_errno(mysql);
         connected.error = "连接目录服务器失败（" + std::string(mysql_error(mysql)) + "）";
         if (error == ER_ACCESS_DENIED_ERROR)
@@ -215,6 +216,40 @@ Connected connectForWriting(const std::string& settingsFile) {
     }
     connected.connection = std::move(connection);
     return connected;
+}
+
+bool runScript(MYSQL* mysql, std::string_view script, std::string& error) {
+    std::string delimiter = ";";
+    std::string statement;
+    std::size_t at = 0;
+    while (at < script.size()) {
+        std::size_t end = script.find('\n', at);
+        if (end == std::string_view::npos) end = script.size();
+        std::string_view line = script.substr(at, end - at);
+        at = end + 1;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+        if (statement.empty()) {
+            std::size_t start = line.find_first_not_of(" \t");
+            if (start == std::string_view::npos || line.substr(start).starts_with("--")) continue;
+            if (line.starts_with("DELIMITER ")) {
+                delimiter = std::string(line.substr(10));
+                continue;
+            }
+        }
+        if (!line.ends_with(delimiter)) {
+            statement.append(line).append("\n");
+            continue;
+        }
+        statement.append(line.substr(0, line.size() - delimiter.size()));
+        if (mysql_real_query(mysql, statement.data(), statement.size()) != 0) {
+            error =
+                std::string(mysql_error(mysql)) + "：" + statement.substr(0, statement.find('\n'));
+            return false;
+        }
+        mysql_free_result(mysql_store_result(mysql));
+        statement.clear();
+    }
+    return true;
 }
 
 std::optional<TableContent> readTable(MYSQL* mysql, std::string_view table, std::string& error) {

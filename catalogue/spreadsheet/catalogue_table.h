@@ -58,7 +58,13 @@ struct Connected {
 // TLS, the server's certificate checked whenever a certificate authority is named. The account
 // must be a writing one: root2, the counter's read-only account, is refused before connecting.
 // No automatic reconnection: a connection lost in a transaction ends the command.
-Connected connectForWriting(const std::string& settingsFile);
+// Without a database (init) the session opens none.
+Connected connectForWriting(const std::string& settingsFile, bool withDatabase = true);
+
+// Runs a script of statements as the mysql client would: one statement up to the delimiter at
+// the end of a line, "DELIMITER x" lines changing it. False with the server's message and the
+// statement's first line in error.
+bool runScript(MYSQL* mysql, std::string_view script, std::string& error);
 
 // --- Reading and writing a table -----------------------------------------------------------
 

@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "catalogue/schema.h"
+#include "catalogue/shop.h"
 #include "catalogue/spreadsheet/catalogue_table.h"
+#include "partdb_sql.h"
 #include "pictures/picture_budget.h"
 #include "pictures/picture_decoder.h"
 #include "pictures/picture_format.h"
@@ -32,6 +34,7 @@ using namespace catalogue::spreadsheet;
 
 constexpr std::string_view kDefaultsFileOption = "--defaults-file=";
 constexpr std::string_view kPicturesOption = "--pictures=";
+constexpr std::string_view kShopSettingsOption = "--shop-settings=";
 constexpr std::size_t kMostFindingsShown = 50;
 
 void printUsage(std::FILE* out) {
@@ -39,12 +42,17 @@ void printUsage(std::FILE* out) {
                  "用法：peizhi-catalogue [--defaults-file=文件] export 表 [--pictures 文件夹]\n"
                  "      peizhi-catalogue [--defaults-file=文件] import 表 文件 [--apply] "
                  "[--pictures 文件夹]\n"
+                 "      peizhi-catalogue [--defaults-file=文件] init [--shop-settings=文件]\n"
                  "把目录的一张表（cpu srq zb nc xk xsq yp jx dy txpzd bgpzd yxpzd tjpzd）导出成\n"
                  "电子表格能打开的 CSV（UTF-8，带 BOM），或把改过的 CSV（UTF-8 或 GBK）导回。\n"
                  "  export        把表写到标准输出：第一行是列名，空值写作 \\N，图片写作 base64\n"
                  "  import        列出会有的改动（增、删、改哪一格），不写入\n"
                  "  --apply       在一个事务里写入，让表正好是文件里的各行\n"
                  "  --pictures 文件夹  图片作为文件夹里的文件，格子里写文件名\n"
+                 "  init          在空的服务器上建数据库 partdb、13 张表和只读账号 root2\n"
+                 "                （已有的表和行不动），root2 的密码取自程序的设置文件\n"
+                 "                （--shop-settings，默认是程序旁边的 peizhi.cnf）的 [peizhi]；\n"
+                 "                这时设置里的账号须是服务器的管理员\n"
                  "设置文件（不给时读 ~/.my.cnf）的组 [client] 和 [peizhi-catalogue] 给出\n"
                  "host、user、password、database（默认 partdb）和 TLS（ssl-ca 等）；\n"
                  "账号须能改 partdb，柜台的只读账号 root2 不行。成功时退出码为 0。\n");
@@ -100,6 +108,7 @@ void printFindings(std::FILE* out, const char* kind, const std::vector<Finding>&
 
 struct Arguments {
     std::string settingsFile;
+    std::string shopSettingsFile;
     std::string command;
     std::string table;
     std::string file;
@@ -161,6 +170,38 @@ int importTable(const Arguments& arguments, MYSQL* mysql) {
     return 0;
 }
 
+// The program's settings file beside this command, as peizhi-check finds it.
+std::string settingsBesideProgram() {
+    std::error_code failed;
+    const fs::path executable = fs::canonical("/proc/self/exe", failed);
+    return (executable.parent_path() / std::string(catalogue::kSettingsFileName)).string();
+}
+
+int initServer(const Arguments& arguments) {
+    const std::optional<catalogue::OptionValues> shop =
+        catalogue::readOptionFile(catalogue::shopSettings(arguments.shopSettingsFile));
+    const std::string password = shop ? shop->value("password") : std::string();
+    if (password.empty())
+        return fail("程序的设置文件 " + arguments.shopSettingsFile + " 里没有 root2 的密码",
+                    "在它的 [peizhi] 里写上 password=店里为 root2 选的密码，或用 "
+                    "--shop-settings=文件 指定设置文件");
+    Connected connected = connectForWriting(arguments.settingsFile, false);
+    if (!connected.connection) return fail(connected.error, connected.advice);
+    MYSQL* mysql = connected.connection.get();
+    std::string escaped(password.size() * 2 + 1, '\0');
+    escaped.resize(
+        mysql_real_escape_string(mysql, escaped.data(), password.data(), password.size()));
+    std::string error;
+    const std::string setPassword = "SET @shop_password = '" + escaped + "'";
+    if (mysql_real_query(mysql, setPassword.data(), setPassword.size()) != 0 ||
+        !runScript(mysql, kPartdbSql, error))
+        return fail("服务器没有建好（" + (error.empty() ? mysql_error(mysql) : error) + "）",
+                    "设置里的账号须是服务器的管理员（能建库、建账号和授权）");
+    std::printf("已建好：数据库 partdb（gbk）、13 张表、只读账号 root2（密码取自 %s）\n",
+                arguments.shopSettingsFile.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,6 +209,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Arguments arguments;
     arguments.settingsFile = defaultSettingsFile();
+    arguments.shopSettingsFile = settingsBesideProgram();
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -178,6 +220,9 @@ int main(int argc, char** argv) {
         if (argument.starts_with(kDefaultsFileOption) &&
             argument.size() > kDefaultsFileOption.size()) {
             arguments.settingsFile = std::string(argument.substr(kDefaultsFileOption.size()));
+        } else if (argument.starts_with(kShopSettingsOption) &&
+                   argument.size() > kShopSettingsOption.size()) {
+            arguments.shopSettingsFile = std::string(argument.substr(kShopSettingsOption.size()));
         } else if (argument == "--apply") {
             arguments.apply = true;
         } else if (argument == "--pictures" && i + 1 < argc) {
@@ -195,6 +240,8 @@ int main(int argc, char** argv) {
     }
     const bool exporting = words.size() == 2 && words[0] == "export";
     const bool importing = words.size() == 3 && words[0] == "import";
+    if (words.size() == 1 && words[0] == "init" && !arguments.apply && !arguments.pictures)
+        return initServer(arguments);
     if (!exporting && !importing) {
         printUsage(stderr);
         return 2;
