@@ -27,7 +27,6 @@ using namespace std::chrono_literals;
 using catalogue::spreadsheet::toBase64;
 using catalogue::spreadsheet::utf8ToGbk;
 
-constexpr char kWriter[] = "peizhi_catalogue_writer";
 constexpr char kWriterPassword[] = "writer-7731-password";
 const std::string kBom = "\xEF\xBB\xBF";
 
@@ -89,22 +88,25 @@ class CatalogueCommand : public testing::Test {
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         database_ = testsupport::databaseNameFor(info->test_suite_name(), info->name());
+        // An account of the test's own, gone again at its end: an account left on the server
+        // changes how it refuses a login that matches none.
+        writer_ = "pcw_" + database_.substr(database_.size() - 8);
         folder_ = fs::temp_directory_path() / ("peizhi-catalogue-" + database_);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         testsupport::recreateDatabase(database_);
         testsupport::loadDemoCatalogue(database_);
-        testsupport::runAdminSql(std::string("CREATE USER IF NOT EXISTS '") + kWriter +
-                                     "'@'%' IDENTIFIED BY '" + kWriterPassword +
-                                     "'; GRANT SELECT, INSERT, DELETE ON `" + database_ +
-                                     "`.* TO '" + kWriter + "'@'%';",
+        testsupport::runAdminSql("CREATE OR REPLACE USER '" + writer_ + "'@'%' IDENTIFIED BY '" +
+                                     kWriterPassword + "'; GRANT SELECT, INSERT, DELETE ON `" +
+                                     database_ + "`.* TO '" + writer_ + "'@'%';",
                                  "");
         settings_ = folder_ / "writer.cnf";
         writeFile(settings_, "[client]\nhost=" + testsupport::testDatabaseHost() +
-                                 "\n[peizhi-catalogue]\nuser=" + kWriter + "\npassword=" +
+                                 "\n[peizhi-catalogue]\nuser=" + writer_ + "\npassword=" +
                                  kWriterPassword + "\ndatabase=" + database_ + "\n");
     }
     void TearDown() override {
+        testsupport::runAdminSql("DROP USER IF EXISTS '" + writer_ + "'@'%'", "");
         testsupport::dropDatabase(database_);
         fs::remove_all(folder_);
     }
@@ -182,6 +184,7 @@ class CatalogueCommand : public testing::Test {
     }
 
     std::string database_;
+    std::string writer_;
     fs::path folder_;
     fs::path settings_;
 };
@@ -245,6 +248,20 @@ TEST_F(CatalogueCommand, TheTableHoldsTheFilesRowsInTheFilesOrder) {
 
     const CommandRun back = run({"import", "bgpzd", file.string(), "--apply"});
     ASSERT_EQ(back.exitCode, 0) << back.all();
+    EXPECT_EQ(catalogueRows(), before);
+
+    // cpu lists its rows by its key id: the last row first is refused, nothing written.
+    const std::string cpu = readFile(exported("cpu"));
+    const std::size_t header = cpu.find("\r\n") + 2;
+    const std::size_t last = cpu.rfind("\r\n", cpu.size() - 3) + 2;
+    writeFile(folder_ / "reordered.csv",
+              cpu.substr(0, header) + cpu.substr(last) + cpu.substr(header, last - header));
+    const CommandRun reordered =
+        run({"import", "cpu", (folder_ / "reordered.csv").string(), "--apply"});
+    EXPECT_EQ(reordered.exitCode, 1) << reordered.all();
+    EXPECT_NE(reordered.err.find("第 2 行第 1 列（id）：服务器按它的主键排列各行"),
+              std::string::npos)
+        << reordered.all();
     EXPECT_EQ(catalogueRows(), before);
 }
 
@@ -480,7 +497,7 @@ TEST_F(CatalogueCommand, AConnectionKilledInTheMiddleOfApplyLeavesTheTableAsItWa
     // The transaction has written the new price, which only it sees (and a reader of what is
     // not committed yet).
     const catalogue::SessionHandle reader = catalogue::connect(
-        testsupport::testDatabaseHost(), kWriter, kWriterPassword, database_, 3306);
+        testsupport::testDatabaseHost(), writer_, kWriterPassword, database_, 3306);
     ASSERT_TRUE(
         catalogue::execute(reader, "SET SESSION TRANSACTION ISOLATION LEVEL READ UNCOMMITTED"));
     const catalogue::ScopedRecordSet uncommitted(

@@ -53,6 +53,9 @@ class CatalogueInit : public testing::Test {
     }
     void TearDown() override {
         fs::remove_all(folder_);
+        // An account left on the server changes how it refuses a login that matches none.
+        testsupport::runAdminSql(std::string("DROP USER IF EXISTS '") + kAdministrator + "'@'%'",
+                                 "", kHost);
         testsupport::runDbServer("stop", kHost);
     }
 
