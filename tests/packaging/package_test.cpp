@@ -82,6 +82,12 @@ TEST(Install, PutsProgramCheckAndSettingsInTheirFolderLinksInBinTheDesktopEntryI
     EXPECT_TRUE(S_ISREG(status.st_mode) && (status.st_mode & S_IXOTH))
         << std::oct << status.st_mode;
     EXPECT_EQ(fs::read_symlink(root / "usr/local/bin/peizhi-check"), installDir + "/peizhi-check");
+    const fs::path spreadsheet = root / (installDir.substr(1) + "/peizhi-catalogue");
+    ASSERT_EQ(stat(spreadsheet.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode) && (status.st_mode & S_IXOTH))
+        << std::oct << status.st_mode;
+    EXPECT_EQ(fs::read_symlink(root / "usr/local/bin/peizhi-catalogue"),
+              installDir + "/peizhi-catalogue");
     EXPECT_NE(readAll(root / "usr/local/share/peizhi/partdb.sql").find("GRANT SELECT ON partdb.*"),
               std::string::npos);
     EXPECT_TRUE(fs::exists(root / "usr/local/share/doc/peizhi/BACK-OFFICE.md"));
@@ -132,6 +138,9 @@ TEST(Package, HoldsTheProgramTheSettingsAsConffileTheDesktopEntryAndDependsOnIts
         {"/usr/bin/peizhi", {"lrwxrwxrwx", "root/root", installDir + "/peizhi"}},
         {installDir + "/peizhi-check", {"-rwxr-xr-x", "root/root", ""}},
         {"/usr/bin/peizhi-check", {"lrwxrwxrwx", "root/root", installDir + "/peizhi-check"}},
+        {installDir + "/peizhi-catalogue", {"-rwxr-xr-x", "root/root", ""}},
+        {"/usr/bin/peizhi-catalogue",
+         {"lrwxrwxrwx", "root/root", installDir + "/peizhi-catalogue"}},
         {"/usr/share/peizhi/partdb.sql", {"-rw-r--r--", "root/root", ""}},
         {"/usr/share/doc/peizhi/BACK-OFFICE.md", {"-rw-r--r--", "root/root", ""}},
         {"/usr/share/applications/peizhi.desktop", {"-rw-r--r--", "root/root", ""}},
