@@ -62,48 +62,48 @@ class Program {
   public:
     Program(const shelltest::XvfbDisplay& display, const std::string& program,
             const std::string& host)
-        : display_(display) {
-        std::filesystem::copy_file(program, run_ / "peizhi");
-        shelltest::writeFile(run_ / "peizhi.cnf", testsupport::settingsFor(host));
-        started_ = Clock::now();
-        child_ = std::make_unique<shelltest::ChildProcess>(shelltest::Launch{
-            {(run_ / "peizhi").string()}, {display_.environmentEntry(), "QT_QPA_PLATFORM=xcb"}});
+        : m_display(display) {
+        std::filesystem::copy_file(program, m_run / "peizhi");
+        shelltest::writeFile(m_run / "peizhi.cnf", testsupport::settingsFor(host));
+        m_started = Clock::now();
+        m_child = std::make_unique<shelltest::ChildProcess>(shelltest::Launch{
+            {(m_run / "peizhi").string()}, {m_display.environmentEntry(), "QT_QPA_PLATFORM=xcb"}});
     }
     ~Program() {
-        if (!window_.empty()) xdotool({"windowfocus", "--sync", window_});
-        if (!window_.empty()) xdotool({"key", "Escape"});
-        child_->waitForExit(5s);
+        if (!m_window.empty()) xdotool({"windowfocus", "--sync", m_window});
+        if (!m_window.empty()) xdotool({"key", "Escape"});
+        m_child->waitForExit(5s);
     }
 
     // Seconds from the start until the window is visible; none when it did not show.
     std::optional<double> waitForWindow() {
         const auto limit = Clock::now() + 60s;
-        while (Clock::now() < limit && child_->running()) {
+        while (Clock::now() < limit && m_child->running()) {
             const auto found = xdotool({"search", "--onlyvisible", "--pid",
-                                        std::to_string(child_->pid()), "--name", "^配置清单$"});
+                                        std::to_string(m_child->pid()), "--name", "^配置清单$"});
             if (!found.empty()) {
-                window_ = found.front();
-                return std::chrono::duration<double>(Clock::now() - started_).count();
+                m_window = found.front();
+                return std::chrono::duration<double>(Clock::now() - m_started).count();
             }
         }
         return std::nullopt;
     }
 
     void click(Point at) {
-        xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y),
+        xdotool({"mousemove", "--window", m_window, std::to_string(at.x), std::to_string(at.y),
                  "click", "1"});
     }
 
   private:
     std::vector<std::string> xdotool(std::vector<std::string> arguments) {
-        return display_.xdotool(std::move(arguments));
+        return m_display.xdotool(std::move(arguments));
     }
 
-    const shelltest::XvfbDisplay& display_;
-    shelltest::TempFolder run_;
-    Clock::time_point started_;
-    std::unique_ptr<shelltest::ChildProcess> child_;
-    std::string window_;
+    const shelltest::XvfbDisplay& m_display;
+    shelltest::TempFolder m_run;
+    Clock::time_point m_started;
+    std::unique_ptr<shelltest::ChildProcess> m_child;
+    std::string m_window;
 };
 
 struct Step {

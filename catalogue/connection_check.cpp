@@ -79,48 +79,48 @@ std::string readAdvice(const std::string& path) {
 
 class Walk {
   public:
-    explicit Walk(const Text& settingsFile) : settingsFile_(settingsFile) {}
-    ~Walk() { disconnect(session_); }
+    explicit Walk(const Text& settingsFile) : m_settingsFile(settingsFile) {}
+    ~Walk() { disconnect(m_session); }
 
     CheckReport run() {
         settings() && hostResolves() && portAnswers() && tlsFilesReadable() && connects() &&
             tablesPresent() && characterSet();
-        return std::move(report_);
+        return std::move(m_report);
     }
 
   private:
     bool pass(std::string what) {
-        report_.steps.push_back({true, std::move(what), {}});
+        m_report.steps.push_back({true, std::move(what), {}});
         return true;
     }
     bool fail(std::string what, std::string advice) {
-        report_.steps.push_back({false, std::move(what), std::move(advice)});
+        m_report.steps.push_back({false, std::move(what), std::move(advice)});
         return false;
     }
 
     bool settings() {
-        const std::string file = "设置文件 " + settingsFile_;
+        const std::string file = "设置文件 " + m_settingsFile;
         std::error_code failed;
-        const fs::file_status status = fs::status(settingsFile_, failed);
+        const fs::file_status status = fs::status(m_settingsFile, failed);
         if (!fs::exists(status))
             return fail(file + "：找不到（" + systemMessage(ENOENT) + "）",
                         "程序在它所在的文件夹里找 " + std::string(kSettingsFileName) +
                             "；别的文件用 --defaults-file=文件 指定");
         if (!fs::is_regular_file(status))
             return fail(file + "：不是普通文件", "设置文件应是一个 MariaDB 选项文件");
-        if (const int error = readError(settingsFile_))
+        if (const int error = readError(m_settingsFile))
             return fail(file + "：用户 " + userName() + " 读不了（" + systemMessage(error) + "；" +
-                            ownership(settingsFile_) + "）",
-                        readAdvice(settingsFile_));
-        values_ = *readOptionFile(shopSettings(settingsFile_));
-        host_ = values_.value("host");
+                            ownership(m_settingsFile) + "）",
+                        readAdvice(m_settingsFile));
+        m_values = *readOptionFile(shopSettings(m_settingsFile));
+        m_host = m_values.value("host");
         const std::string groups = "读组 [client] 和 [" + std::string(kSettingsGroup) + "]";
-        if (host_.empty())
+        if (m_host.empty())
             return fail(
                 file + "：可读，" + groups + "，但没有 host",
                 "在 [" + std::string(kSettingsGroup) + "] 里写上目录服务器：host=地址或主机名");
-        return pass(file + "：可读，" + groups + "，host=" + host_ + "，" +
-                    (values_.has("password") ? "密码已给出" : "没有密码"));
+        return pass(file + "：可读，" + groups + "，host=" + m_host + "，" +
+                    (m_values.has("password") ? "密码已给出" : "没有密码"));
     }
 
     bool hostResolves() {
@@ -128,12 +128,12 @@ class Walk {
         hints.ai_family = AF_UNSPEC;
         hints.ai_socktype = SOCK_STREAM;
         addrinfo* found = nullptr;
-        const int error = getaddrinfo(host_.c_str(), port.c_str(), &hints, &found);
+        const int error = getaddrinfo(m_host.c_str(), port.c_str(), &hints, &found);
         if (error != 0)
             return fail(
-                "主机 " + host_ + "：无法解析（" + gai_strerror(error) + "）",
+                "主机 " + m_host + "：无法解析（" + gai_strerror(error) + "）",
                 "检查设置文件里的 host 是否写对，以及这个名字在 DNS 或 /etc/hosts 里的记录");
-        address_.reset(found);
+        m_address.reset(found);
         char text[INET6_ADDRSTRLEN] = {};
         const void* where = found->ai_family == AF_INET
                                 ? static_cast<const void*>(
@@ -141,16 +141,16 @@ class Walk {
                                 : static_cast<const void*>(
                                       &reinterpret_cast<sockaddr_in6*>(found->ai_addr)->sin6_addr);
         inet_ntop(found->ai_family, where, text, sizeof text);
-        addressText_ = text;
-        return pass("主机 " + host_ + "：地址 " + addressText_);
+        m_addressText = text;
+        return pass("主机 " + m_host + "：地址 " + m_addressText);
     }
 
     bool portAnswers() {
-        const std::string where = "TCP " + addressText_ + ":" + port;
-        const int socket = ::socket(address_->ai_family, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        const std::string where = "TCP " + m_addressText + ":" + port;
+        const int socket = ::socket(m_address->ai_family, SOCK_STREAM | SOCK_NONBLOCK, 0);
         if (socket < 0) return fail(where + "：" + systemMessage(errno), {});
         int error = 0;
-        if (::connect(socket, address_->ai_addr, address_->ai_addrlen) != 0) {
+        if (::connect(socket, m_address->ai_addr, m_address->ai_addrlen) != 0) {
             error = errno;
             if (error == EINPROGRESS) {
                 pollfd waiting{socket, POLLOUT, 0};
@@ -169,7 +169,7 @@ class Walk {
                         "检查地址是否写对、服务器是否开着，以及防火墙是否放行端口 " + port);
         if (error == ECONNREFUSED)
             return fail(where + "：连接被拒绝（" + systemMessage(error) + "）",
-                        "服务器上的 MariaDB 没有运行，或没有在 " + addressText_ + " 上监听端口 " +
+                        "服务器上的 MariaDB 没有运行，或没有在 " + m_addressText + " 上监听端口 " +
                             port + "（看服务器的 bind-address）");
         if (error != 0) return fail(where + "：" + systemMessage(error), "检查网络");
         return pass(where + "：已连通");
@@ -178,9 +178,9 @@ class Walk {
     // The certificate files must be there for this user before the library tries them: its own
     // message for an unreadable key says little.
     bool tlsFilesReadable() {
-        tls_ = namesCertificateAuthority(values_);
-        if (!tls_) return true;
-        if (turnsCertificateCheckOff(values_))
+        m_tls = namesCertificateAuthority(m_values);
+        if (!m_tls) return true;
+        if (turnsCertificateCheckOff(m_values))
             return fail(
                 "TLS：设置文件关闭了服务器证书的检查（ssl-verify-server-cert）",
                 "删去 ssl-verify-server-cert 这一行：给了 ssl-ca 或 ssl-capath 时程序总是检查证书");
@@ -193,7 +193,7 @@ class Walk {
                      {"ssl-cert", "客户端证书", false},
                      {"ssl-key", "客户端密钥", false}};
         for (const auto& file : files) {
-            const Text path = values_.value(file.option);
+            const Text path = m_values.value(file.option);
             if (path.empty()) continue;
             if (const int error = readError(path, file.folder)) {
                 return fail("TLS：" + std::string(file.name) + " " + path + "（" + file.option +
@@ -208,29 +208,29 @@ class Walk {
     }
 
     bool connects() {
-        const ConnectReport connection = connectToShop(settingsFile_);
+        const ConnectReport connection = connectToShop(m_settingsFile);
         using Failure = ConnectReport::Failure;
         const std::string message = "（" + connection.message + "）";
         if (connection.failure == Failure::certificateCheckTurnedOff)
             return fail("TLS：这样连上的会话没有检查服务器证书",
                         "删去设置文件里关闭证书检查的选项（ssl-verify-server-cert）");
         if (connection.failure == Failure::unreadableSettings)
-            return fail("设置文件 " + settingsFile_ + "：读不了", readAdvice(settingsFile_));
+            return fail("设置文件 " + m_settingsFile + "：读不了", readAdvice(m_settingsFile));
         if (connection.error == kTlsFailed)
             return fail(
-                "TLS：与 " + host_ + " 的加密连接没有建立" + message,
+                "TLS：与 " + m_host + " 的加密连接没有建立" + message,
                 "服务器的证书须由 ssl-ca（或 ssl-capath）里的证书颁发机构签发，并写明设置里的 "
                 "host " +
-                    host_ +
+                    m_host +
                     "（IP 地址写在 subjectAltName 的 IP 项，主机名写在 DNS 项）；"
                     "客户端证书和密钥须是一对");
-        if (tls_ && connection.session != 0) {
-            session_ = connection.session;
+        if (m_tls && connection.session != 0) {
+            m_session = connection.session;
             pass("TLS：" + query("SHOW SESSION STATUS LIKE 'Ssl_version'", 1) +
-                 "，服务器证书由 ssl-ca 的颁发机构签发并写明 " + host_);
-        } else if (tls_ && connection.error != 0 && connection.error < 2000) {
-            pass("TLS：已建立，服务器证书由 ssl-ca 的颁发机构签发并写明 " + host_);
-        } else if (!tls_) {
+                 "，服务器证书由 ssl-ca 的颁发机构签发并写明 " + m_host);
+        } else if (m_tls && connection.error != 0 && connection.error < 2000) {
+            pass("TLS：已建立，服务器证书由 ssl-ca 的颁发机构签发并写明 " + m_host);
+        } else if (!m_tls) {
             pass("TLS：设置里没有 ssl-ca，连接不加密");
         }
         if (connection.error == kAccessDenied)
@@ -247,9 +247,9 @@ class Walk {
                             " SELECT 权限（/usr/share/peizhi/partdb.sql）");
         }
         if (connection.session == 0)
-            return fail("连接 " + host_ + "：失败" + message,
+            return fail("连接 " + m_host + "：失败" + message,
                         "服务器在端口 " + port + " 上的程序不像 MariaDB，或它没有及时回答");
-        session_ = connection.session;
+        m_session = connection.session;
         pass("登录：" + query("SELECT USER()", 0) + " 已登录");
         return pass("数据库 " + database + "：已打开");
     }
@@ -272,9 +272,9 @@ class Walk {
                                    " 的权限（/usr/share/doc/peizhi/BACK-OFFICE.md）";
         for (const auto& [table, columns] : wanted) {
             const std::string name(table);
-            if (!execute(session_, "SHOW COLUMNS FROM `" + name + "`"))
-                return fail("表 " + name + "：" + lastErrorMessage(session_), advice);
-            ScopedRecordSet result(getRecordSet(session_));
+            if (!execute(m_session, "SHOW COLUMNS FROM `" + name + "`"))
+                return fail("表 " + name + "：" + lastErrorMessage(m_session), advice);
+            ScopedRecordSet result(getRecordSet(m_session));
             std::set<std::string, std::less<>> present;
             for (std::int64_t row = 0; row < recordCount(result); ++row) {
                 goToRecord(result, row);
@@ -295,8 +295,8 @@ class Walk {
 
     bool characterSet() {
         const std::string names(kSetNames);
-        if (!execute(session_, names))
-            return fail("会话字符集：" + names + " 被拒绝（" + lastErrorMessage(session_) + "）",
+        if (!execute(m_session, names))
+            return fail("会话字符集：" + names + " 被拒绝（" + lastErrorMessage(m_session) + "）",
                         "服务器应支持字符集 gbk");
         const std::string client = query("SELECT @@character_set_client", 0);
         const std::string results = query("SELECT @@character_set_results", 0);
@@ -308,8 +308,8 @@ class Walk {
 
     // The field of the first row of the statement's result, as text.
     std::string query(const std::string& statement, int field) {
-        if (!execute(session_, statement)) return {};
-        ScopedRecordSet result(getRecordSet(session_));
+        if (!execute(m_session, statement)) return {};
+        ScopedRecordSet result(getRecordSet(m_session));
         Text value;
         readField(result, field, value);
         return value;
@@ -319,14 +319,14 @@ class Walk {
         void operator()(addrinfo* address) const { freeaddrinfo(address); }
     };
 
-    Text settingsFile_;
-    OptionValues values_;
-    Text host_;
-    std::unique_ptr<addrinfo, AddressFree> address_;
-    std::string addressText_;
-    bool tls_ = false;
-    SessionHandle session_ = 0;
-    CheckReport report_;
+    Text m_settingsFile;
+    OptionValues m_values;
+    Text m_host;
+    std::unique_ptr<addrinfo, AddressFree> m_address;
+    std::string m_addressText;
+    bool m_tls = false;
+    SessionHandle m_session = 0;
+    CheckReport m_report;
 };
 
 }  // namespace

@@ -13,40 +13,40 @@ class HandleTable {
   public:
     std::int32_t add(std::unique_ptr<Object> object) {
         const std::int32_t handle = nextFreeHandle();
-        objects_.emplace(handle, std::move(object));
+        m_objects.emplace(handle, std::move(object));
         return handle;
     }
 
     // nullptr for 0 and for a handle that is not (or no longer) in the table. A read loop asks
     // for the same handle at every record: the last one found is kept at hand.
     Object* find(std::int32_t handle) const {
-        if (handle == lastFound_ && handle != 0) return lastObject_;
-        const auto found = objects_.find(handle);
-        if (found == objects_.end()) return nullptr;
-        lastFound_ = handle;
-        lastObject_ = found->second.get();
-        return lastObject_;
+        if (handle == m_lastFound && handle != 0) return m_lastObject;
+        const auto found = m_objects.find(handle);
+        if (found == m_objects.end()) return nullptr;
+        m_lastFound = handle;
+        m_lastObject = found->second.get();
+        return m_lastObject;
     }
 
     void remove(std::int32_t handle) {
-        if (handle == lastFound_) lastFound_ = 0;
-        objects_.erase(handle);
+        if (handle == m_lastFound) m_lastFound = 0;
+        m_objects.erase(handle);
     }
 
-    std::size_t size() const { return objects_.size(); }
+    std::size_t size() const { return m_objects.size(); }
 
   private:
     std::int32_t nextFreeHandle() {
         do {
-            last_ = last_ == std::numeric_limits<std::int32_t>::max() ? 1 : last_ + 1;
-        } while (objects_.contains(last_));
-        return last_;
+            m_last = m_last == std::numeric_limits<std::int32_t>::max() ? 1 : m_last + 1;
+        } while (m_objects.contains(m_last));
+        return m_last;
     }
 
-    std::unordered_map<std::int32_t, std::unique_ptr<Object>> objects_;
-    std::int32_t last_ = 0;
-    mutable std::int32_t lastFound_ = 0;  // 0: none
-    mutable Object* lastObject_ = nullptr;
+    std::unordered_map<std::int32_t, std::unique_ptr<Object>> m_objects;
+    std::int32_t m_last = 0;
+    mutable std::int32_t m_lastFound = 0;  // 0: none
+    mutable Object* m_lastObject = nullptr;
 };
 
 }  // namespace catalogue

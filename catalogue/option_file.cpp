@@ -43,7 +43,7 @@ bool readableFile(const fs::path& path) {
 
 class Reader {
   public:
-    Reader(std::string_view group, OptionValues& values) : group_(group), values_(values) {}
+    Reader(std::string_view group, OptionValues& values) : m_group(group), m_values(values) {}
 
     void readFile(const fs::path& path, int depth) {
         if (depth > kMaximumIncludeDepth) return;
@@ -65,9 +65,9 @@ class Reader {
             if (!reading) continue;
             const auto equals = text.find('=');
             if (equals == std::string_view::npos) {
-                values_.options[optionName(text)] = std::nullopt;
+                m_values.options[optionName(text)] = std::nullopt;
             } else {
-                values_.options[optionName(text.substr(0, equals))] =
+                m_values.options[optionName(text.substr(0, equals))] =
                     optionValue(text.substr(equals + 1));
             }
         }
@@ -76,7 +76,7 @@ class Reader {
   private:
     bool readsGroup(std::string_view name) const {
         return name == "client" || name == "client-server" || name == "client-mariadb" ||
-               name == group_;
+               name == m_group;
     }
 
     void readInclude(std::string_view directive, int depth) {
@@ -97,8 +97,8 @@ class Reader {
         }
     }
 
-    std::string_view group_;
-    OptionValues& values_;
+    std::string_view m_group;
+    OptionValues& m_values;
 };
 
 }  // namespace

@@ -18,12 +18,12 @@ namespace catalogue {
 class RecordSet {
   public:
     explicit RecordSet(MYSQL_RES* result)
-        : result_(result),
-          fields_(mysql_fetch_fields(result)),
-          fieldCount_(mysql_num_fields(result)) {
+        : m_result(result),
+          m_fields(mysql_fetch_fields(result)),
+          m_fieldCount(mysql_num_fields(result)) {
         fetchUnderCursor();
     }
-    ~RecordSet() { mysql_free_result(result_); }
+    ~RecordSet() { mysql_free_result(m_result); }
     RecordSet(const RecordSet&) = delete;
     RecordSet& operator=(const RecordSet&) = delete;
 
@@ -31,7 +31,7 @@ class RecordSet {
     void first();
     bool goTo(std::int64_t position);
     bool next() {
-        if (row_ == nullptr) return false;
+        if (m_row == nullptr) return false;
         fetchUnderCursor();
         return true;
     }
@@ -42,11 +42,11 @@ class RecordSet {
     std::optional<FieldValue> field(const FieldSelector& selector) {
         const std::optional<unsigned> index = fieldIndex(selector);
         if (!index) return std::nullopt;
-        if (row_ == nullptr) return lastRecordField(*index);
+        if (m_row == nullptr) return lastRecordField(*index);
         // The library's lengths are those of the record fetched last, which is this one.
-        if (lengths_ == nullptr) lengths_ = mysql_fetch_lengths(result_);
-        return FieldValue{row_[*index], row_[*index] == nullptr ? 0 : lengths_[*index],
-                          columnKind(fields_[*index].type)};
+        if (m_lengths == nullptr) m_lengths = mysql_fetch_lengths(m_result);
+        return FieldValue{m_row[*index], m_row[*index] == nullptr ? 0 : m_lengths[*index],
+                          columnKind(m_fields[*index].type)};
     }
 
   private:
@@ -70,8 +70,8 @@ class RecordSet {
         }
     }
     std::optional<unsigned> fieldIndex(const FieldSelector& selector) const {
-        if (selector.byName() && lastNameIndex_ && sameBytes(selector.name(), lastName_))
-            return lastNameIndex_;
+        if (selector.byName() && m_lastNameIndex && sameBytes(selector.name(), m_lastName))
+            return m_lastNameIndex;
         return lookUpField(selector);
     }
     // Field names are a few bytes long: compared in place rather than through a call to memcmp.
@@ -85,18 +85,18 @@ class RecordSet {
     std::optional<FieldValue> lastRecordField(unsigned index);
     // Fetches the record at the library's cursor, which then stands one record further on.
     void fetchUnderCursor() {
-        row_ = mysql_fetch_row(result_);
-        lengths_ = nullptr;
+        m_row = mysql_fetch_row(m_result);
+        m_lengths = nullptr;
     }
 
-    MYSQL_RES* result_;
-    const MYSQL_FIELD* fields_;
-    unsigned fieldCount_;
+    MYSQL_RES* m_result;
+    const MYSQL_FIELD* m_fields;
+    unsigned m_fieldCount;
     // The name looked up last and its index: a read loop asks for the same field at every record.
-    mutable std::string lastName_;
-    mutable std::optional<unsigned> lastNameIndex_;
-    MYSQL_ROW row_ = nullptr;                 // the record under the cursor; nullptr past the end
-    const unsigned long* lengths_ = nullptr;  // its field lengths once a field has been read
+    mutable std::string m_lastName;
+    mutable std::optional<unsigned> m_lastNameIndex;
+    MYSQL_ROW m_row = nullptr;                 // the record under the cursor; nullptr past the end
+    const unsigned long* m_lengths = nullptr;  // its field lengths once a field has been read
 };
 
 }  // namespace catalogue

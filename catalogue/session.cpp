@@ -301,52 +301,52 @@ SentStatement::~SentStatement() {
 }
 
 SentStatement::SentStatement(SentStatement&& other) noexcept
-    : session_(std::exchange(other.session_, 0)),
-      number_(std::exchange(other.number_, 0)),
-      accepted_(std::exchange(other.accepted_, false)),
-      recordSet_(std::exchange(other.recordSet_, 0)) {}
+    : m_session(std::exchange(other.m_session, 0)),
+      m_number(std::exchange(other.m_number, 0)),
+      m_accepted(std::exchange(other.m_accepted, false)),
+      m_recordSet(std::exchange(other.m_recordSet, 0)) {}
 
 SentStatement& SentStatement::operator=(SentStatement&& other) noexcept {
     if (this != &other) {
         drop();
-        session_ = std::exchange(other.session_, 0);
-        number_ = std::exchange(other.number_, 0);
-        accepted_ = std::exchange(other.accepted_, false);
-        recordSet_ = std::exchange(other.recordSet_, 0);
+        m_session = std::exchange(other.m_session, 0);
+        m_number = std::exchange(other.m_number, 0);
+        m_accepted = std::exchange(other.m_accepted, false);
+        m_recordSet = std::exchange(other.m_recordSet, 0);
     }
     return *this;
 }
 
 bool SentStatement::accepted() {
     collect();
-    return accepted_;
+    return m_accepted;
 }
 
 RecordSetHandle SentStatement::takeRecordSet() {
     collect();
-    return std::exchange(recordSet_, 0);
+    return std::exchange(m_recordSet, 0);
 }
 
 // The answer, read when it has not been yet, taken out of the connection's statements in flight.
 void SentStatement::collect() {
-    if (number_ == 0) return;
-    const std::uint64_t number = std::exchange(number_, 0);
-    Connection* connection = connections().find(session_);
+    if (m_number == 0) return;
+    const std::uint64_t number = std::exchange(m_number, 0);
+    Connection* connection = connections().find(m_session);
     if (connection == nullptr) return;
     readAnswersUpTo(*connection, number);
     const auto statement = findInFlight(*connection, number);
     if (statement == connection->inFlight.end()) return;
-    accepted_ = statement->accepted;
-    recordSet_ = statement->recordSet;
+    m_accepted = statement->accepted;
+    m_recordSet = statement->recordSet;
     connection->inFlight.erase(statement);
     forgetDropped(*connection);
 }
 
 void SentStatement::drop() {
-    releaseRecordSet(std::exchange(recordSet_, 0));
-    if (number_ == 0) return;
-    const std::uint64_t number = std::exchange(number_, 0);
-    Connection* connection = connections().find(session_);
+    releaseRecordSet(std::exchange(m_recordSet, 0));
+    if (m_number == 0) return;
+    const std::uint64_t number = std::exchange(m_number, 0);
+    Connection* connection = connections().find(m_session);
     if (connection == nullptr) return;
     const auto statement = findInFlight(*connection, number);
     if (statement == connection->inFlight.end()) return;

@@ -118,14 +118,14 @@ class SentStatement {
   private:
     friend SentStatement send(SessionHandle session, std::string_view statement);
     SentStatement(SessionHandle session, std::uint64_t number)
-        : session_(session), number_(number) {}
+        : m_session(session), m_number(number) {}
     void collect();
     void drop();
 
-    SessionHandle session_ = 0;
-    std::uint64_t number_ = 0;  // 0: answered, or none
-    bool accepted_ = false;
-    RecordSetHandle recordSet_ = 0;
+    SessionHandle m_session = 0;
+    std::uint64_t m_number = 0;  // 0: answered, or none
+    bool m_accepted = false;
+    RecordSetHandle m_recordSet = 0;
 };
 
 // Sends the statement up to its first zero byte without waiting for its answer. For no session
@@ -171,20 +171,20 @@ std::size_t liveRecordSetCount();
 // first match), by 0-based index, or by an index given as a double (truncated toward zero).
 class FieldSelector {
   public:
-    FieldSelector(std::string_view name) : name_(name), byName_(true) {}
+    FieldSelector(std::string_view name) : m_name(name), m_byName(true) {}
     FieldSelector(const char* name) : FieldSelector(std::string_view(name)) {}
     FieldSelector(const std::string& name) : FieldSelector(std::string_view(name)) {}
-    FieldSelector(int index) : index_(index) {}
-    FieldSelector(double index) : index_(index) {}
+    FieldSelector(int index) : m_index(index) {}
+    FieldSelector(double index) : m_index(index) {}
 
-    bool byName() const { return byName_; }
-    std::string_view name() const { return name_; }
-    double index() const { return index_; }
+    bool byName() const { return m_byName; }
+    std::string_view name() const { return m_name; }
+    double index() const { return m_index; }
 
   private:
-    std::string_view name_;
-    double index_ = 0.0;
-    bool byName_ = false;
+    std::string_view m_name;
+    double m_index = 0.0;
+    bool m_byName = false;
 };
 
 // Reads a field of the record under the cursor (of the last record when the cursor is past the
@@ -213,28 +213,28 @@ bool readField(RecordSetHandle recordSet, FieldSelector field, DateTime& variabl
 // Releases its record set when it goes out of scope.
 class ScopedRecordSet {
   public:
-    explicit ScopedRecordSet(RecordSetHandle recordSet = 0) noexcept : handle_(recordSet) {}
-    ~ScopedRecordSet() { releaseRecordSet(handle_); }
+    explicit ScopedRecordSet(RecordSetHandle recordSet = 0) noexcept : m_handle(recordSet) {}
+    ~ScopedRecordSet() { releaseRecordSet(m_handle); }
 
-    ScopedRecordSet(ScopedRecordSet&& other) noexcept : handle_(other.handle_) {
-        other.handle_ = 0;
+    ScopedRecordSet(ScopedRecordSet&& other) noexcept : m_handle(other.m_handle) {
+        other.m_handle = 0;
     }
     ScopedRecordSet& operator=(ScopedRecordSet&& other) noexcept {
         if (this != &other) {
-            releaseRecordSet(handle_);
-            handle_ = other.handle_;
-            other.handle_ = 0;
+            releaseRecordSet(m_handle);
+            m_handle = other.m_handle;
+            other.m_handle = 0;
         }
         return *this;
     }
     ScopedRecordSet(const ScopedRecordSet&) = delete;
     ScopedRecordSet& operator=(const ScopedRecordSet&) = delete;
 
-    RecordSetHandle get() const noexcept { return handle_; }
-    operator RecordSetHandle() const noexcept { return handle_; }
+    RecordSetHandle get() const noexcept { return m_handle; }
+    operator RecordSetHandle() const noexcept { return m_handle; }
 
   private:
-    RecordSetHandle handle_;
+    RecordSetHandle m_handle;
 };
 
 }  // namespace catalogue

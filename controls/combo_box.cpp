@@ -123,7 +123,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), m_entries(new ComboBoxE
     setModel(m_entries);
     // Keys and the wheel on the closed box are user picks too.
     connect(this, &QComboBox::activated, this, &ComboBox::postListItemSelected);
-    applyColours();
+    applyColors();
     applyFont();
     m_constructed = true;
 }
@@ -135,8 +135,8 @@ DropDownList* ComboBox::dropDownList() const {
         auto* self = const_cast<ComboBox*>(this);
         m_list = new DropDownList(self);
         m_list->setModel(model(), modelColumn());
-        connect(m_list, &DropDownList::picked, self, &ComboBox::takePick);
-        applyListColours();
+        connect(m_list, &DropDownList::picked, self, &ComboBox::entryPicked);
+        applyListColors();
         m_list->setFont(font());
     }
     return m_list;
@@ -193,7 +193,7 @@ bool ComboBox::isListOpen() const {
 void ComboBox::showPopup() {
     emit listAboutToDropDown();
     DropDownList* list = dropDownList();
-    list->nameAfter(*this);
+    list->takeAccessibleTextsFrom(*this);
     list->open(dropDownGeometry(), currentIndex());
 }
 
@@ -220,7 +220,7 @@ QRect ComboBox::dropDownGeometry() const {
     return geometry;
 }
 
-void ComboBox::takePick(int row) {
+void ComboBox::entryPicked(int row) {
     setCurrentIndex(row);
     QComboBox::hidePopup();
     postListItemSelected();
@@ -246,9 +246,9 @@ void ComboBox::changeEvent(QEvent* event) {
     QComboBox::changeEvent(event);
 }
 
-void ComboBox::setTextColor(const QColor& colour) {
-    m_textColour = colour;
-    applyColours();
+void ComboBox::setTextColor(const QColor& color) {
+    m_textColor = color;
+    applyColors();
 }
 
 void ComboBox::setCharHeight(int height) {
@@ -266,15 +266,15 @@ void ComboBox::applyFont() {
     if (m_list != nullptr) m_list->setFont(font());
 }
 
-void ComboBox::applyColours() {
+void ComboBox::applyColors() {
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        setPaletteColour(this, role, m_textColour);
-    if (m_list != nullptr) applyListColours();
+        setPaletteColor(this, role, m_textColor);
+    if (m_list != nullptr) applyListColors();
 }
 
-void ComboBox::applyListColours() const {
+void ComboBox::applyListColors() const {
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        setPaletteColour(m_list->view(), role, m_textColour);
+        setPaletteColor(m_list->view(), role, m_textColor);
 }
 
 }  // namespace controls

@@ -62,8 +62,8 @@ class ComboBox : public QComboBox {
     void showPopup() override;
     void hidePopup() override;
 
-    QColor textColor() const { return m_textColour; }
-    void setTextColor(const QColor& colour);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
     int charHeight() const { return m_charHeight; }
     void setCharHeight(int height);
     int fontWeight() const { return m_fontWeight; }
@@ -79,16 +79,16 @@ class ComboBox : public QComboBox {
 
   private:
     QRect dropDownGeometry() const;
-    void takePick(int row);
+    void entryPicked(int row);
     void postListItemSelected();
     void applyFont();
-    void applyColours();
-    void applyListColours() const;
+    void applyColors();
+    void applyListColors() const;
 
     ComboBoxEntries* m_entries;
     // Built by dropDownList(): most boxes are never opened.
     mutable DropDownList* m_list = nullptr;
-    QColor m_textColour = Qt::black;
+    QColor m_textColor = Qt::black;
     int m_charHeight = 0;
     int m_fontWeight = 400;
     bool m_constructed = false;

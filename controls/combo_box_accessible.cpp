@@ -71,7 +71,7 @@ QAccessibleInterface* DropDownListAccessible::parent() const {
 // made the list).
 QAccessibleInterface* DropDownListAccessible::child(int index) const {
     auto* list = static_cast<DropDownList*>(widget());
-    list->nameAfter(*list->parentWidget());
+    list->takeAccessibleTextsFrom(*list->parentWidget());
     return QAccessibleWidget::child(index);
 }
 

@@ -5,12 +5,12 @@
 
 namespace controls {
 
-QColor buttonFaceColour() {
+QColor buttonFaceColor() {
     return QApplication::palette().color(QPalette::Button);
 }
 
-QColor effectiveColour(const QColor& colour) {
-    return colour.isValid() ? colour : buttonFaceColour();
+QColor effectiveColor(const QColor& color) {
+    return color.isValid() ? color : buttonFaceColor();
 }
 
 QFont controlFont(int charHeight, int weight) {
@@ -20,9 +20,9 @@ QFont controlFont(int charHeight, int weight) {
     return font;
 }
 
-void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::All, role, colour);
+    palette.setColor(QPalette::All, role, color);
     widget->setPalette(palette);
 }
 

@@ -13,14 +13,14 @@ class QWidget;
 
 namespace controls {
 
-QColor buttonFaceColour();
+QColor buttonFaceColor();
 
 // The colour itself, or the button-face colour for the default colour.
-QColor effectiveColour(const QColor& colour);
+QColor effectiveColor(const QColor& color);
 
 QFont controlFont(int charHeight, int weight);
 
 // Sets a palette role in every colour group, so that a disabled control keeps its colours.
-void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
 }  // namespace controls

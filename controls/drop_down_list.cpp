@@ -51,12 +51,12 @@ void DropDownList::paintEvent(QPaintEvent* event) {
         return;
     }
     const QRect box = frameRect();
-    const QColor colour = palette().color(QPalette::WindowText);
+    const QColor color = palette().color(QPalette::WindowText);
     QPainter painter(this);
-    painter.fillRect(box.left(), box.top(), box.width(), 1, colour);
-    painter.fillRect(box.left(), box.bottom(), box.width(), 1, colour);
-    painter.fillRect(box.left(), box.top(), 1, box.height(), colour);
-    painter.fillRect(box.right(), box.top(), 1, box.height(), colour);
+    painter.fillRect(box.left(), box.top(), box.width(), 1, color);
+    painter.fillRect(box.left(), box.bottom(), box.width(), 1, color);
+    painter.fillRect(box.left(), box.top(), 1, box.height(), color);
+    painter.fillRect(box.right(), box.top(), 1, box.height(), color);
 }
 
 void DropDownList::setModel(QAbstractItemModel* model, int column) {
@@ -88,7 +88,7 @@ int DropDownList::heightForRows(int rows) const {
     return rows * rowHeight() + 2 * frameWidth();
 }
 
-void DropDownList::nameAfter(const QWidget& owner) {
+void DropDownList::takeAccessibleTextsFrom(const QWidget& owner) {
     if (m_view->accessibleName() != owner.accessibleName())
         m_view->setAccessibleName(owner.accessibleName());
     if (m_view->accessibleDescription() != owner.accessibleDescription())

@@ -27,7 +27,7 @@ class DropDownList : public QFrame {
     // The list's total height for `rows` entries, frame included.
     int heightForRows(int rows) const;
     // Gives the list of entries the accessible name and description of the owner.
-    void nameAfter(const QWidget& owner);
+    void takeAccessibleTextsFrom(const QWidget& owner);
 
   signals:
     void picked(int row);

@@ -11,7 +11,7 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_content = toGbk(text); });
-    applyColours();
+    applyColors();
     applyFont();
 }
 
@@ -26,14 +26,14 @@ void EditBox::setContent(const QString& content) {
     setGbkContent(toGbk(content));
 }
 
-void EditBox::setTextColor(const QColor& colour) {
-    m_textColour = colour;
-    applyColours();
+void EditBox::setTextColor(const QColor& color) {
+    m_textColor = color;
+    applyColors();
 }
 
-void EditBox::setBackgroundColor(const QColor& colour) {
-    m_backgroundColour = colour;
-    applyColours();
+void EditBox::setBackgroundColor(const QColor& color) {
+    m_backgroundColor = color;
+    applyColors();
 }
 
 void EditBox::setCharHeight(int height) {
@@ -51,10 +51,10 @@ void EditBox::applyFont() {
 }
 
 // The same colours in every state: a disabled box still shows its text as given.
-void EditBox::applyColours() {
-    setPaletteColour(this, QPalette::Text, m_textColour);
-    setPaletteColour(this, QPalette::Base, effectiveColour(m_backgroundColour));
-    setPaletteColour(this, QPalette::Window, effectiveColour(m_backgroundColour));
+void EditBox::applyColors() {
+    setPaletteColor(this, QPalette::Text, m_textColor);
+    setPaletteColor(this, QPalette::Base, effectiveColor(m_backgroundColor));
+    setPaletteColor(this, QPalette::Window, effectiveColor(m_backgroundColor));
 }
 
 }  // namespace controls

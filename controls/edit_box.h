@@ -25,10 +25,10 @@ class EditBox : public QLineEdit {
     QString content() const { return text(); }
     void setContent(const QString& content);
 
-    QColor textColor() const { return m_textColour; }
-    void setTextColor(const QColor& colour);
-    QColor backgroundColor() const { return m_backgroundColour; }
-    void setBackgroundColor(const QColor& colour);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    QColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const QColor& color);
 
     int charHeight() const { return m_charHeight; }
     void setCharHeight(int height);
@@ -37,11 +37,11 @@ class EditBox : public QLineEdit {
 
   private:
     void applyFont();
-    void applyColours();
+    void applyColors();
 
     runtime::Text m_content;
-    QColor m_textColour = Qt::black;
-    QColor m_backgroundColour = Qt::white;
+    QColor m_textColor = Qt::black;
+    QColor m_backgroundColor = Qt::white;
     int m_charHeight = 0;
     int m_fontWeight = 400;
 };

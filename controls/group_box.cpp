@@ -7,7 +7,7 @@ namespace controls {
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {
     setAutoFillBackground(true);
-    applyColours();
+    applyColors();
     applyFont();
 }
 
@@ -20,14 +20,14 @@ void GroupBox::setCaption(const QString& caption) {
     setGbkCaption(toGbk(caption));
 }
 
-void GroupBox::setTextColor(const QColor& colour) {
-    m_textColour = colour;
-    applyColours();
+void GroupBox::setTextColor(const QColor& color) {
+    m_textColor = color;
+    applyColors();
 }
 
-void GroupBox::setBackgroundColor(const QColor& colour) {
-    m_backgroundColour = colour;
-    applyColours();
+void GroupBox::setBackgroundColor(const QColor& color) {
+    m_backgroundColor = color;
+    applyColors();
 }
 
 void GroupBox::setCharHeight(int height) {
@@ -44,9 +44,9 @@ void GroupBox::applyFont() {
     setFont(controlFont(m_charHeight, m_fontWeight));
 }
 
-void GroupBox::applyColours() {
-    setPaletteColour(this, QPalette::WindowText, m_textColour);
-    setPaletteColour(this, QPalette::Window, effectiveColour(m_backgroundColour));
+void GroupBox::applyColors() {
+    setPaletteColor(this, QPalette::WindowText, m_textColor);
+    setPaletteColor(this, QPalette::Window, effectiveColor(m_backgroundColor));
 }
 
 }  // namespace controls

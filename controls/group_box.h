@@ -26,10 +26,10 @@ class GroupBox : public QGroupBox {
     QString caption() const { return title(); }
     void setCaption(const QString& caption);
 
-    QColor textColor() const { return m_textColour; }
-    void setTextColor(const QColor& colour);
-    QColor backgroundColor() const { return m_backgroundColour; }
-    void setBackgroundColor(const QColor& colour);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    QColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const QColor& color);
 
     int charHeight() const { return m_charHeight; }
     void setCharHeight(int height);
@@ -38,11 +38,11 @@ class GroupBox : public QGroupBox {
 
   private:
     void applyFont();
-    void applyColours();
+    void applyColors();
 
     runtime::Text m_caption;
-    QColor m_textColour = Qt::black;
-    QColor m_backgroundColour;
+    QColor m_textColor = Qt::black;
+    QColor m_backgroundColor;
     int m_charHeight = 0;
     int m_fontWeight = 400;
 };

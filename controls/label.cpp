@@ -12,7 +12,7 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     setAutoFillBackground(true);
-    applyColours();
+    applyColors();
     applyFont();
 }
 
@@ -25,14 +25,14 @@ void Label::setCaption(const QString& caption) {
     setGbkCaption(toGbk(caption));
 }
 
-void Label::setTextColor(const QColor& colour) {
-    m_textColour = colour;
-    applyColours();
+void Label::setTextColor(const QColor& color) {
+    m_textColor = color;
+    applyColors();
 }
 
-void Label::setBackgroundColor(const QColor& colour) {
-    m_backgroundColour = colour;
-    applyColours();
+void Label::setBackgroundColor(const QColor& color) {
+    m_backgroundColor = color;
+    applyColors();
 }
 
 void Label::setCharHeight(int height) {
@@ -49,9 +49,9 @@ void Label::applyFont() {
     setFont(controlFont(m_charHeight, m_fontWeight));
 }
 
-void Label::applyColours() {
-    setPaletteColour(this, QPalette::WindowText, m_textColour);
-    setPaletteColour(this, QPalette::Window, effectiveColour(m_backgroundColour));
+void Label::applyColors() {
+    setPaletteColor(this, QPalette::WindowText, m_textColor);
+    setPaletteColor(this, QPalette::Window, effectiveColor(m_backgroundColor));
 }
 
 }  // namespace controls

@@ -24,10 +24,10 @@ class Label : public QLabel {
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
 
-    QColor textColor() const { return m_textColour; }
-    void setTextColor(const QColor& colour);
-    QColor backgroundColor() const { return m_backgroundColour; }
-    void setBackgroundColor(const QColor& colour);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    QColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const QColor& color);
 
     int charHeight() const { return m_charHeight; }
     void setCharHeight(int height);
@@ -36,11 +36,11 @@ class Label : public QLabel {
 
   private:
     void applyFont();
-    void applyColours();
+    void applyColors();
 
     runtime::Text m_caption;
-    QColor m_textColour = Qt::black;
-    QColor m_backgroundColour;
+    QColor m_textColor = Qt::black;
+    QColor m_backgroundColor;
     int m_charHeight = 0;
     int m_fontWeight = 400;
 };

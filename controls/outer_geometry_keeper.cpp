@@ -15,12 +15,12 @@ QMargins frameMarginsOf(const QWidget& window) {
 OuterGeometryKeeper::OuterGeometryKeeper(QWidget& window, QSize outerSize, bool fixedSize,
                                          std::optional<QPoint> place)
     : QObject(&window),
-      window_(window),
-      outerSize_(outerSize),
-      fixedSize_(fixedSize),
-      place_(place) {
-    apply(frameMarginsOf(window_));
-    window_.installEventFilter(this);
+      m_window(window),
+      m_outerSize(outerSize),
+      m_fixedSize(fixedSize),
+      m_place(place) {
+    apply(frameMarginsOf(m_window));
+    m_window.installEventFilter(this);
 }
 
 bool OuterGeometryKeeper::eventFilter(QObject* watched, QEvent* event) {
@@ -28,7 +28,7 @@ bool OuterGeometryKeeper::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
-            if (watched == &window_) apply(frameMarginsOf(window_));
+            if (watched == &m_window) apply(frameMarginsOf(m_window));
             break;
         default:
             break;
@@ -37,15 +37,15 @@ bool OuterGeometryKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OuterGeometryKeeper::apply(QMargins frame) {
-    if (appliedFrame_ == frame) return;
-    appliedFrame_ = frame;
-    const QSize client = outerSize_.shrunkBy(frame);
-    if (fixedSize_) {
-        window_.setFixedSize(client);
+    if (m_appliedFrame == frame) return;
+    m_appliedFrame = frame;
+    const QSize client = m_outerSize.shrunkBy(frame);
+    if (m_fixedSize) {
+        m_window.setFixedSize(client);
     } else {
-        window_.resize(client);
+        m_window.resize(client);
     }
-    if (place_) window_.move(*place_);  // a window's position is that of its frame
+    if (m_place) m_window.move(*m_place);  // a window's position is that of its frame
 }
 
 }  // namespace controls

@@ -26,11 +26,11 @@ class OuterGeometryKeeper : public QObject {
   private:
     void apply(QMargins frame);
 
-    QWidget& window_;
-    QSize outerSize_;
-    bool fixedSize_;
-    std::optional<QPoint> place_;
-    std::optional<QMargins> appliedFrame_;
+    QWidget& m_window;
+    QSize m_outerSize;
+    bool m_fixedSize;
+    std::optional<QPoint> m_place;
+    std::optional<QMargins> m_appliedFrame;
 };
 
 QMargins frameMarginsOf(const QWidget& window);

@@ -73,7 +73,7 @@ void PictureBox::recompose() {
     if (m_format != pictures::PictureFormat::Png || m_decoded.isNull()) {
         m_shown = m_decoded;
     } else {
-        const QColor background = effectiveColour(m_background);
+        const QColor background = effectiveColor(m_background);
         const std::pair key(m_decoded.cacheKey(), background.rgba());
         if (const QImage* kept = m_composedCache.object(key)) {
             m_shown = *kept;
@@ -101,8 +101,8 @@ bool PictureBox::startMovie() {
     return true;
 }
 
-void PictureBox::setBackgroundColor(const QColor& colour) {
-    m_background = colour;
+void PictureBox::setBackgroundColor(const QColor& color) {
+    m_background = color;
     recompose();
 }
 
@@ -118,7 +118,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         const QRect client = contentsRect();
-        painter.fillRect(client, effectiveColour(m_background));
+        painter.fillRect(client, effectiveColor(m_background));
         painter.setClipRect(client);
         const QImage image = shownImage();
         if (!image.isNull()) painter.drawImage(client.topLeft(), image);

@@ -34,7 +34,7 @@ class PictureBox : public QFrame {
     void setPicture(const runtime::ByteSet& bytes);
 
     QColor backgroundColor() const { return m_background; }
-    void setBackgroundColor(const QColor& colour);
+    void setBackgroundColor(const QColor& color);
 
     bool hasPicture() const;
     bool isAnimated() const { return m_movie != nullptr; }

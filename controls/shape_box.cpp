@@ -13,8 +13,8 @@ ShapeBox::ShapeBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ShapeBox::setBackgroundColor(const QColor& colour) {
-    m_background = colour;
+void ShapeBox::setBackgroundColor(const QColor& color) {
+    m_background = color;
     update();
 }
 
@@ -33,8 +33,8 @@ void ShapeBox::setOutlineWidth(int width) {
     update();
 }
 
-void ShapeBox::setOutlineColor(const QColor& colour) {
-    m_outlineColour = colour;
+void ShapeBox::setOutlineColor(const QColor& color) {
+    m_outlineColor = color;
     update();
 }
 
@@ -43,14 +43,14 @@ void ShapeBox::setFillStyle(FillStyle style) {
     update();
 }
 
-void ShapeBox::setFillColor(const QColor& colour) {
-    m_fillColour = colour;
+void ShapeBox::setFillColor(const QColor& color) {
+    m_fillColor = color;
     update();
 }
 
 QPen ShapeBox::outlinePen() const {
     if (m_outlineStyle == NoOutline) return Qt::NoPen;
-    QPen pen(m_outlineColour, m_outlineWidth);
+    QPen pen(m_outlineColor, m_outlineWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     if (m_outlineStyle == DashOutline) pen.setStyle(Qt::DashLine);
     if (m_outlineStyle == DotOutline) pen.setStyle(Qt::DotLine);
@@ -66,9 +66,9 @@ QRectF ShapeBox::shapeRect() const {
 
 void ShapeBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), effectiveColour(m_background));
+    painter.fillRect(rect(), effectiveColor(m_background));
     painter.setPen(outlinePen());
-    painter.setBrush(m_fillStyle == SolidFill ? QBrush(m_fillColour) : QBrush(Qt::NoBrush));
+    painter.setBrush(m_fillStyle == SolidFill ? QBrush(m_fillColor) : QBrush(Qt::NoBrush));
     if (m_outlineStyle == NoOutline && m_fillStyle == NoFill) return;
     const QRectF r = shapeRect();
     if (m_shape == RoundedRectangle) {

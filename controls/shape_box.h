@@ -30,19 +30,19 @@ class ShapeBox : public QWidget {
     explicit ShapeBox(QWidget* parent = nullptr);
 
     QColor backgroundColor() const { return m_background; }
-    void setBackgroundColor(const QColor& colour);
+    void setBackgroundColor(const QColor& color);
     Shape shape() const { return m_shape; }
     void setShape(Shape shape);
     OutlineStyle outlineStyle() const { return m_outlineStyle; }
     void setOutlineStyle(OutlineStyle style);
     int outlineWidth() const { return m_outlineWidth; }
     void setOutlineWidth(int width);
-    QColor outlineColor() const { return m_outlineColour; }
-    void setOutlineColor(const QColor& colour);
+    QColor outlineColor() const { return m_outlineColor; }
+    void setOutlineColor(const QColor& color);
     FillStyle fillStyle() const { return m_fillStyle; }
     void setFillStyle(FillStyle style);
-    QColor fillColor() const { return m_fillColour; }
-    void setFillColor(const QColor& colour);
+    QColor fillColor() const { return m_fillColor; }
+    void setFillColor(const QColor& color);
     // Assistive technology reads the captions of the labels in the box as one text.
     bool readsAsOneText() const { return m_readsAsOneText; }
     void setReadsAsOneText(bool on) { m_readsAsOneText = on; }
@@ -58,9 +58,9 @@ class ShapeBox : public QWidget {
     Shape m_shape = Rectangle;
     OutlineStyle m_outlineStyle = SolidOutline;
     int m_outlineWidth = 1;
-    QColor m_outlineColour = Qt::black;
+    QColor m_outlineColor = Qt::black;
     FillStyle m_fillStyle = NoFill;
-    QColor m_fillColour = Qt::white;
+    QColor m_fillColor = Qt::white;
     bool m_readsAsOneText = false;
 };
 

@@ -44,8 +44,8 @@ void SuperButton::applyFont() {
     setFont(controlFont(m_charHeight, m_fontWeight));
 }
 
-void SuperButton::setColour(QColor& slot, const QColor& colour) {
-    slot = colour;
+void SuperButton::setColor(QColor& slot, const QColor& color) {
+    slot = color;
     updateOpaqueness();
     update();
 }
@@ -53,8 +53,8 @@ void SuperButton::setColour(QColor& slot, const QColor& colour) {
 // Faces of opaque colours cover every pixel of the button, so what lies behind it need not be
 // painted again each time the button changes.
 void SuperButton::updateOpaqueness() {
-    const auto opaque = [](const QColor& face) { return effectiveColour(face).alpha() == 255; };
-    setAttribute(Qt::WA_OpaquePaintEvent, std::ranges::all_of(m_faceColours, opaque));
+    const auto opaque = [](const QColor& face) { return effectiveColor(face).alpha() == 255; };
+    setAttribute(Qt::WA_OpaquePaintEvent, std::ranges::all_of(m_faceColors, opaque));
 }
 
 SuperButton::State SuperButton::state() const {
@@ -71,9 +71,9 @@ void SuperButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const State current = state();
     const int index = static_cast<int>(current);
-    painter.fillRect(rect(), effectiveColour(m_faceColours[index]));
+    painter.fillRect(rect(), effectiveColor(m_faceColors[index]));
     if (current != State::Normal) paintFrame(painter, current == State::Hot);
-    paintCaption(painter, m_textColours[index]);
+    paintCaption(painter, m_textColors[index]);
 }
 
 void SuperButton::paintFrame(QPainter& painter, bool raised) const {
@@ -88,9 +88,9 @@ void SuperButton::paintFrame(QPainter& painter, bool raised) const {
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-void SuperButton::paintCaption(QPainter& painter, const QColor& textColour) const {
+void SuperButton::paintCaption(QPainter& painter, const QColor& textColor) const {
     if (isEnabled()) {
-        painter.setPen(textColour);
+        painter.setPen(textColor);
         painter.drawText(rect(), kCaptionFlags, text());
         return;
     }

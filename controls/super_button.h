@@ -35,18 +35,18 @@ class SuperButton : public QAbstractButton {
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
 
-    QColor normalTextColor() const { return m_textColours[0]; }
-    void setNormalTextColor(const QColor& c) { setColour(m_textColours[0], c); }
-    QColor normalFaceColor() const { return m_faceColours[0]; }
-    void setNormalFaceColor(const QColor& c) { setColour(m_faceColours[0], c); }
-    QColor hotTextColor() const { return m_textColours[1]; }
-    void setHotTextColor(const QColor& c) { setColour(m_textColours[1], c); }
-    QColor hotFaceColor() const { return m_faceColours[1]; }
-    void setHotFaceColor(const QColor& c) { setColour(m_faceColours[1], c); }
-    QColor pressedTextColor() const { return m_textColours[2]; }
-    void setPressedTextColor(const QColor& c) { setColour(m_textColours[2], c); }
-    QColor pressedFaceColor() const { return m_faceColours[2]; }
-    void setPressedFaceColor(const QColor& c) { setColour(m_faceColours[2], c); }
+    QColor normalTextColor() const { return m_textColors[0]; }
+    void setNormalTextColor(const QColor& c) { setColor(m_textColors[0], c); }
+    QColor normalFaceColor() const { return m_faceColors[0]; }
+    void setNormalFaceColor(const QColor& c) { setColor(m_faceColors[0], c); }
+    QColor hotTextColor() const { return m_textColors[1]; }
+    void setHotTextColor(const QColor& c) { setColor(m_textColors[1], c); }
+    QColor hotFaceColor() const { return m_faceColors[1]; }
+    void setHotFaceColor(const QColor& c) { setColor(m_faceColors[1], c); }
+    QColor pressedTextColor() const { return m_textColors[2]; }
+    void setPressedTextColor(const QColor& c) { setColor(m_textColors[2], c); }
+    QColor pressedFaceColor() const { return m_faceColors[2]; }
+    void setPressedFaceColor(const QColor& c) { setColor(m_faceColors[2], c); }
 
     int charHeight() const { return m_charHeight; }
     void setCharHeight(int height);
@@ -62,15 +62,15 @@ class SuperButton : public QAbstractButton {
     bool event(QEvent* event) override;
 
   private:
-    void setColour(QColor& slot, const QColor& colour);
+    void setColor(QColor& slot, const QColor& color);
     void updateOpaqueness();
     void applyFont();
     void paintFrame(QPainter& painter, bool raised) const;
-    void paintCaption(QPainter& painter, const QColor& textColour) const;
+    void paintCaption(QPainter& painter, const QColor& textColor) const;
 
     runtime::Text m_caption;
-    QColor m_textColours[3] = {Qt::black, Qt::black, Qt::black};
-    QColor m_faceColours[3];
+    QColor m_textColors[3] = {Qt::black, Qt::black, Qt::black};
+    QColor m_faceColors[3];
     int m_charHeight = 0;
     int m_fontWeight = 400;
 };

@@ -64,8 +64,8 @@ void TransparentLabel::setCaption(const QString& caption) {
     setGbkCaption(toGbk(caption));
 }
 
-void TransparentLabel::setTextColor(const QColor& colour) {
-    m_textColour = colour;
+void TransparentLabel::setTextColor(const QColor& color) {
+    m_textColor = color;
     update();
 }
 
@@ -183,8 +183,8 @@ int TransparentLabel::textFlags() const {
 }
 
 void TransparentLabel::drawTextAt(QPainter& painter, const QPoint& offset,
-                                  const QColor& colour) const {
-    painter.setPen(colour);
+                                  const QColor& color) const {
+    painter.setPen(color);
     painter.drawText(rect().translated(offset), textFlags(), m_shown);
 }
 
@@ -193,19 +193,19 @@ void TransparentLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     switch (m_effect) {
         case NoEffect:
-            drawTextAt(painter, {0, 0}, m_textColour);
+            drawTextAt(painter, {0, 0}, m_textColor);
             break;
         case Raised:
             drawTextAt(painter, {1, 1}, Qt::white);
-            drawTextAt(painter, {0, 0}, m_textColour);
+            drawTextAt(painter, {0, 0}, m_textColor);
             break;
         case Sunken:
             drawTextAt(painter, {0, 0}, Qt::white);
-            drawTextAt(painter, {1, 1}, m_textColour);
+            drawTextAt(painter, {1, 1}, m_textColor);
             break;
         case Shadow:
             drawTextAt(painter, {2, 2}, Qt::black);
-            drawTextAt(painter, {0, 0}, m_textColour);
+            drawTextAt(painter, {0, 0}, m_textColor);
             break;
     }
 }

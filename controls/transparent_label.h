@@ -41,8 +41,8 @@ class TransparentLabel : public QWidget {
     QString caption() const { return m_shown; }
     void setCaption(const QString& caption);
 
-    QColor textColor() const { return m_textColour; }
-    void setTextColor(const QColor& colour);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
     bool wordWrap() const { return m_wordWrap; }
@@ -66,7 +66,7 @@ class TransparentLabel : public QWidget {
 
   private:
     int textFlags() const;
-    void drawTextAt(QPainter& painter, const QPoint& offset, const QColor& colour) const;
+    void drawTextAt(QPainter& painter, const QPoint& offset, const QColor& color) const;
     void applyFont();
     void fitCaption();
     int captionWidth(const QFont& font) const;
@@ -74,7 +74,7 @@ class TransparentLabel : public QWidget {
 
     runtime::Text m_caption;
     QString m_shown;
-    QColor m_textColour = Qt::black;
+    QColor m_textColor = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_wordWrap = false;
     TextEffect m_effect = NoEffect;

@@ -90,10 +90,10 @@ bool canHold(std::size_t codedBytes, std::uint64_t wanted) {
 }
 
 QList<QRgb> paletteAt(const unsigned char* p) {
-    QList<QRgb> colours;
-    colours.reserve(256);
-    for (int i = 0; i < 256; ++i) colours.append(qRgb(p[3 * i], p[3 * i + 1], p[3 * i + 2]));
-    return colours;
+    QList<QRgb> colors;
+    colors.reserve(256);
+    for (int i = 0; i < 256; ++i) colors.append(qRgb(p[3 * i], p[3 * i + 1], p[3 * i + 2]));
+    return colors;
 }
 
 }  // namespace
@@ -103,12 +103,12 @@ QImage decodePcx(const unsigned char* data, std::size_t size) {
     if (data == nullptr || !readHeader(data, size, header)) return {};
 
     std::size_t codedEnd = size;
-    QList<QRgb> colours{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    QList<QRgb> colors{qRgb(0, 0, 0), qRgb(255, 255, 255)};
     if (header.bitsPerPixel == 8) {
         if (size < kHeaderSize + kPaletteSize + 1) return {};
         codedEnd = size - kPaletteSize - 1;
         if (data[codedEnd] != kPaletteMarker) return {};
-        colours = paletteAt(data + codedEnd + 1);
+        colors = paletteAt(data + codedEnd + 1);
     }
 
     const std::uint64_t wanted = std::uint64_t(header.bytesPerLine) * header.height;
@@ -118,7 +118,7 @@ QImage decodePcx(const unsigned char* data, std::size_t size) {
     const auto format = header.bitsPerPixel == 8 ? QImage::Format_Indexed8 : QImage::Format_Mono;
     QImage image(int(header.width), int(header.height), format);
     if (image.isNull()) return {};
-    image.setColorTable(colours);
+    image.setColorTable(colors);
     // Each line is read whole (with its padding) and only the bytes of its pixels are kept.
     const std::size_t usedBytes = (header.width * header.bitsPerPixel + 7) / 8;
     std::vector<unsigned char> line(header.bytesPerLine);

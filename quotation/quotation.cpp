@@ -52,19 +52,19 @@ std::string_view tableOf(std::size_t row) {
 // rows hold when it is made, which the refresh itself changes only for the graphics card.
 class Quotation::Refresh {
   public:
-    explicit Refresh(Quotation& quotation) : quotation_(quotation) {
-        const catalogue::SessionHandle session = quotation.state_->session();
-        const runtime::Text& graphicsCard = quotation.rows_[kGraphicsCardRow].name;
+    explicit Refresh(Quotation& quotation) : m_quotation(quotation) {
+        const catalogue::SessionHandle session = quotation.m_state->session();
+        const runtime::Text& graphicsCard = quotation.m_rows[kGraphicsCardRow].name;
         if (!graphicsCard.empty())
-            graphicsCard_ =
+            m_graphicsCard =
                 catalogue::sendGraphicsCardLookup(session, graphicsCardName(graphicsCard));
         for (std::size_t i = 0; i < kRowCount; ++i) {
             if (i == kGraphicsCardRow) continue;
-            prices_[i] = catalogue::sendPriceLookup(session, tableOf(i), catalogue::kNameColumn,
-                                                    pricedName(quotation.rows_[i].name));
+            m_prices[i] = catalogue::sendPriceLookup(session, tableOf(i), catalogue::kNameColumn,
+                                                     pricedName(quotation.m_rows[i].name));
             if (i == kCaseRow)
-                casePicture_ =
-                    catalogue::sendCasePictureLookup(session, quotation.rows_[kCaseRow].name);
+                m_casePicture =
+                    catalogue::sendCasePictureLookup(session, quotation.m_rows[kCaseRow].name);
         }
     }
 
@@ -73,27 +73,27 @@ class Quotation::Refresh {
     // refreshing twice changes nothing.
     void showGraphicsCard() {
         for (std::size_t i = 0; i < kRowCount; ++i)
-            quotation_.display_->showCategoryCaption(i, categories()[i].caption);
-        if (!graphicsCard_) {
-            quotation_.setPrice(kGraphicsCardRow, {});
+            m_quotation.m_display->showCategoryCaption(i, categories()[i].caption);
+        if (!m_graphicsCard) {
+            m_quotation.setPrice(kGraphicsCardRow, {});
             return;
         }
         const catalogue::GraphicsCardLookup card =
-            catalogue::readGraphicsCardLookup(std::move(*graphicsCard_));
-        quotation_.setName(kGraphicsCardRow, card.name + composedNote() + card.score);
-        quotation_.setPrice(kGraphicsCardRow, card.price);
+            catalogue::readGraphicsCardLookup(std::move(*m_graphicsCard));
+        m_quotation.setName(kGraphicsCardRow, card.name + composedNote() + card.score);
+        m_quotation.setPrice(kGraphicsCardRow, card.price);
     }
 
     // The other prices, the case picture and the total.
     void showTheRest() {
         for (std::size_t i = 0; i < kRowCount; ++i) {
             if (i == kGraphicsCardRow) continue;
-            quotation_.setPrice(i, catalogue::readPriceLookup(std::move(prices_[i])).price);
+            m_quotation.setPrice(i, catalogue::readPriceLookup(std::move(m_prices[i])).price);
             if (i == kCaseRow)
-                quotation_.showCasePicture(
-                    catalogue::readCasePictureLookup(std::move(casePicture_)));
+                m_quotation.showCasePicture(
+                    catalogue::readCasePictureLookup(std::move(m_casePicture)));
         }
-        quotation_.updateTotalPrice();
+        m_quotation.updateTotalPrice();
     }
 
     void show() {
@@ -102,15 +102,15 @@ class Quotation::Refresh {
     }
 
   private:
-    Quotation& quotation_;
-    std::optional<catalogue::SentGraphicsCardLookup> graphicsCard_;
-    std::array<catalogue::SentPriceLookup, kRowCount> prices_;  // none for the graphics card
-    catalogue::SentCasePictureLookup casePicture_;
+    Quotation& m_quotation;
+    std::optional<catalogue::SentGraphicsCardLookup> m_graphicsCard;
+    std::array<catalogue::SentPriceLookup, kRowCount> m_prices;  // none for the graphics card
+    catalogue::SentCasePictureLookup m_casePicture;
 };
 
 Quotation::Quotation(QuotationState& state, QuotationDisplay& display)
-    : state_(&state), display_(&display) {
-    for (std::size_t i = 0; i < kPresetCount; ++i) presetCaptions_[i] = presets()[i].label;
+    : m_state(&state), m_display(&display) {
+    for (std::size_t i = 0; i < kPresetCount; ++i) m_presetCaptions[i] = presets()[i].label;
 }
 
 // The statements go out in the order in which each would wait for the one before it, but each
@@ -119,7 +119,7 @@ Quotation::Quotation(QuotationState& state, QuotationDisplay& display)
 // read, which the last one looks up again. So each load costs the server one round trip.
 void Quotation::initialise() {
     setPresetPosition(0);
-    const catalogue::SessionHandle session = state_->session();
+    const catalogue::SessionHandle session = m_state->session();
     constexpr std::size_t kChosen = std::size(kInitialOrder);
     constexpr std::size_t kLoads = kChosen + 1;  // the last preset is loaded once more
     catalogue::SentListing listing =
@@ -132,7 +132,7 @@ void Quotation::initialise() {
         if (load + 1 < kChosen)
             listing = catalogue::sendListing(session, presets()[kInitialOrder[load + 1]].table);
         else if (load + 1 < kLoads)
-            listing = catalogue::sendListing(session, state_->currentPresetTable);
+            listing = catalogue::sendListing(session, m_state->currentPresetTable);
         if (!refresh) continue;
         refresh->showGraphicsCard();
         if (load + 1 == kLoads) last.emplace(*this);
@@ -143,10 +143,10 @@ void Quotation::initialise() {
 }
 
 void Quotation::choose(std::size_t preset) {
-    state_->currentPresetTable = runtime::Text(presets()[preset].table);
-    state_->currentPresetLabel = presets()[preset].label;
-    configurationCaption_ = presets()[preset].caption;
-    display_->showConfigurationCaption(configurationCaption_);
+    m_state->currentPresetTable = runtime::Text(presets()[preset].table);
+    m_state->currentPresetLabel = presets()[preset].label;
+    m_configurationCaption = presets()[preset].caption;
+    m_display->showConfigurationCaption(m_configurationCaption);
 }
 
 void Quotation::choosePreset(std::size_t preset) {
@@ -155,7 +155,7 @@ void Quotation::choosePreset(std::size_t preset) {
 }
 
 void Quotation::loadPreset() {
-    if (showLoadedPreset(catalogue::loadPresetRow(state_->session(), state_->currentPresetTable)))
+    if (showLoadedPreset(catalogue::loadPresetRow(m_state->session(), m_state->currentPresetTable)))
         refresh();
 }
 
@@ -165,25 +165,25 @@ bool Quotation::showLoadedPreset(const catalogue::PresetReading& reading) {
     setPresetPosition(0);
     if (reading.count == 0 || !reading.row) {
         for (std::size_t i = 0; i < kRowCount; ++i) setName(i, {});
-        remarks_.clear();
-        display_->showRemarks(remarks_);
+        m_remarks.clear();
+        m_display->showRemarks(m_remarks);
         return false;
     }
     for (std::size_t i = 0; i < kPresetCount; ++i) {
-        if (presets()[i].table != state_->currentPresetTable) continue;
-        presetCaptions_[i] =
-            state_->currentPresetLabel + "(" + runtime::toText(reading.count) + ")";
-        display_->showPresetCaption(i, presetCaptions_[i]);
+        if (presets()[i].table != m_state->currentPresetTable) continue;
+        m_presetCaptions[i] =
+            m_state->currentPresetLabel + "(" + runtime::toText(reading.count) + ")";
+        m_display->showPresetCaption(i, m_presetCaptions[i]);
     }
     showPresetRowTexts(*reading.row);
     return true;
 }
 
 void Quotation::browsePreset(int position) {
-    presetPosition_ = position;
+    m_presetPosition = position;
     const catalogue::PresetReading reading =
-        catalogue::browsePresetRow(state_->session(), state_->currentPresetTable, position);
-    setPresetRange(presetMinimum_, reading.count - 1);
+        catalogue::browsePresetRow(m_state->session(), m_state->currentPresetTable, position);
+    setPresetRange(m_presetMinimum, reading.count - 1);
     if (reading.count == 0 || !reading.row) return;
     showPresetRowTexts(*reading.row);
     refresh();
@@ -193,23 +193,23 @@ void Quotation::browsePreset(int position) {
 void Quotation::showPresetRowTexts(const catalogue::PresetRow& shown) {
     static const runtime::Text configuration = runtime::gbk(u8"配置");
     for (std::size_t i = 0; i < kRowCount; ++i) setName(i, shown.columns[i]);
-    remarks_ = shown.columns.back();
-    display_->showRemarks(remarks_);
-    configurationCaption_ = state_->currentPresetLabel + configuration + shown.designation;
-    display_->showConfigurationCaption(configurationCaption_);
+    m_remarks = shown.columns.back();
+    m_display->showRemarks(m_remarks);
+    m_configurationCaption = m_state->currentPresetLabel + configuration + shown.designation;
+    m_display->showConfigurationCaption(m_configurationCaption);
 }
 
 bool Quotation::fillPartList(std::size_t row) {
-    if (refill_ && refill_->first == row) {
-        catalogue::SentListing listing = std::move(refill_->second);
-        refill_.reset();
+    if (m_refill && m_refill->first == row) {
+        catalogue::SentListing listing = std::move(m_refill->second);
+        m_refill.reset();
         return fillPartList(row, std::move(listing));
     }
-    return fillPartList(row, catalogue::sendListing(state_->session(), tableOf(row)));
+    return fillPartList(row, catalogue::sendListing(m_state->session(), tableOf(row)));
 }
 
 bool Quotation::fillPartList(std::size_t row, catalogue::SentListing listing) {
-    std::optional<std::vector<runtime::Text>>& parts = rows_[row].parts;
+    std::optional<std::vector<runtime::Text>>& parts = m_rows[row].parts;
     // The listing is read over the list held: a table that has not changed since is compared
     // with it, not copied. A list held is without repeats, so a listing equal to it is as well.
     std::vector<runtime::Text> names = parts ? std::move(*parts) : std::vector<runtime::Text>();
@@ -221,22 +221,22 @@ bool Quotation::fillPartList(std::size_t row, catalogue::SentListing listing) {
     }
     if (listed == catalogue::Listing::same) {
         parts = std::move(names);
-        display_->showSamePartList(row);
+        m_display->clearPartListSelection(row);
         return true;
     }
     parts = runtime::distinctTexts(std::move(names));
-    display_->showPartList(row, *parts);
+    m_display->showPartList(row, *parts);
     return true;
 }
 
 bool Quotation::showCategoryChoice(std::size_t row, bool filledAgainAsItDrops) {
-    const catalogue::SessionHandle session = state_->session();
+    const catalogue::SessionHandle session = m_state->session();
     catalogue::SentListing listing = catalogue::sendListing(session, tableOf(row));
     // A row with a list opens it whatever this listing reads.
-    if (filledAgainAsItDrops && rows_[row].parts)
-        refill_.emplace(row, catalogue::sendListing(session, tableOf(row)));
+    if (filledAgainAsItDrops && m_rows[row].parts)
+        m_refill.emplace(row, catalogue::sendListing(session, tableOf(row)));
     fillPartList(row, std::move(listing));
-    if (!rows_[row].parts) {
+    if (!m_rows[row].parts) {
         setState(row, RowState::showingPart);
         return false;
     }
@@ -245,7 +245,7 @@ bool Quotation::showCategoryChoice(std::size_t row, bool filledAgainAsItDrops) {
 }
 
 void Quotation::endCategoryChoice(std::size_t row) {
-    refill_.reset();
+    m_refill.reset();
     setState(row, RowState::showingPart);
 }
 
@@ -256,12 +256,12 @@ void Quotation::selectPart(std::size_t row, const runtime::Text& picked) {
     } else {
         setState(row, RowState::openChoice);
     }
-    const catalogue::SessionHandle session = state_->session();
+    const catalogue::SessionHandle session = m_state->session();
     catalogue::SentPriceLookup price =
         catalogue::sendPriceLookup(session, tableOf(row), catalogue::kNameColumn, picked);
     // The case's picture is looked up by the name its row holds now, with its price.
     std::optional<catalogue::SentCasePictureLookup> picture;
-    if (row == kCaseRow) picture = catalogue::sendCasePictureLookup(session, rows_[kCaseRow].name);
+    if (row == kCaseRow) picture = catalogue::sendCasePictureLookup(session, m_rows[kCaseRow].name);
     const catalogue::PriceLookup lookup = catalogue::readPriceLookup(std::move(price));
     if (lookup.statementOk) {
         setPrice(row, picked.empty() ? runtime::Text() : lookup.price);
@@ -276,41 +276,41 @@ void Quotation::refresh() {
 }
 
 void Quotation::showCasePicture(runtime::ByteSet picture) {
-    casePicture_ = std::move(picture);
-    display_->showCasePicture(casePicture_);
+    m_casePicture = std::move(picture);
+    m_display->showCasePicture(m_casePicture);
 }
 
 void Quotation::updateTotalPrice() {
     double total = 0.0;
-    for (const Row& row : rows_) total += runtime::toInteger(row.price);
-    total_ = runtime::toText(total);
-    display_->showTotal(total_);
+    for (const Row& row : m_rows) total += runtime::toInteger(row.price);
+    m_total = runtime::toText(total);
+    m_display->showTotal(m_total);
 }
 
 void Quotation::setName(std::size_t row, runtime::Text name) {
-    rows_[row].name = std::move(name);
-    display_->showName(row, rows_[row].name);
+    m_rows[row].name = std::move(name);
+    m_display->showName(row, m_rows[row].name);
 }
 
 void Quotation::setPrice(std::size_t row, runtime::Text price) {
-    rows_[row].price = std::move(price);
-    display_->showPrice(row, rows_[row].price);
+    m_rows[row].price = std::move(price);
+    m_display->showPrice(row, m_rows[row].price);
 }
 
 void Quotation::setState(std::size_t row, RowState state) {
-    rows_[row].state = state;
-    display_->showRowState(row, state);
+    m_rows[row].state = state;
+    m_display->showRowState(row, state);
 }
 
 void Quotation::setPresetRange(int minimum, int maximum) {
-    presetMinimum_ = minimum;
-    presetMaximum_ = maximum;
-    display_->showPresetRange(minimum, maximum);
+    m_presetMinimum = minimum;
+    m_presetMaximum = maximum;
+    m_display->showPresetRange(minimum, maximum);
 }
 
 void Quotation::setPresetPosition(int position) {
-    presetPosition_ = position;
-    display_->showPresetPosition(position);
+    m_presetPosition = position;
+    m_display->showPresetPosition(position);
 }
 
 std::array<runtime::Text, 6> clockTexts(runtime::DateTime time) {

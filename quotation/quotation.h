@@ -50,8 +50,8 @@ class QuotationDisplay {
     virtual void showRowState(std::size_t row, RowState state) = 0;
     // The row's list is to be its empty entry (item value 0) and the names (1, 2, 3 ...).
     virtual void showPartList(std::size_t row, const std::vector<runtime::Text>& names) = 0;
-    // The row's list is filled again with the entries it holds (the last showPartList).
-    virtual void showSamePartList(std::size_t row) = 0;
+    // The row's list holds the same entries again (the last showPartList), none selected.
+    virtual void clearPartListSelection(std::size_t row) = 0;
     virtual void showCategoryCaption(std::size_t row, const runtime::Text& caption) = 0;
     virtual void showTotal(const runtime::Text& total) = 0;
     virtual void showCasePicture(const runtime::ByteSet& picture) = 0;
@@ -102,18 +102,20 @@ class Quotation {
     // benchmark text and price, the other prices, the case picture and the total.
     void refresh();
 
-    const std::array<Row, kRowCount>& rows() const { return rows_; }
-    const Row& row(std::size_t index) const { return rows_[index]; }
-    const runtime::Text& total() const { return total_; }
-    const runtime::ByteSet& casePicture() const { return casePicture_; }
-    const runtime::Text& configurationCaption() const { return configurationCaption_; }
-    const runtime::Text& remarks() const { return remarks_; }
-    const runtime::Text& presetCaption(std::size_t preset) const { return presetCaptions_[preset]; }
-    int presetMinimum() const { return presetMinimum_; }
-    int presetMaximum() const { return presetMaximum_; }
+    const std::array<Row, kRowCount>& rows() const { return m_rows; }
+    const Row& row(std::size_t index) const { return m_rows[index]; }
+    const runtime::Text& total() const { return m_total; }
+    const runtime::ByteSet& casePicture() const { return m_casePicture; }
+    const runtime::Text& configurationCaption() const { return m_configurationCaption; }
+    const runtime::Text& remarks() const { return m_remarks; }
+    const runtime::Text& presetCaption(std::size_t preset) const {
+        return m_presetCaptions[preset];
+    }
+    int presetMinimum() const { return m_presetMinimum; }
+    int presetMaximum() const { return m_presetMaximum; }
     // The scroll bar's position: the preset row asked for last.
-    int presetPosition() const { return presetPosition_; }
-    const QuotationState& state() const { return *state_; }
+    int presetPosition() const { return m_presetPosition; }
+    const QuotationState& state() const { return *m_state; }
 
   private:
     class Refresh;
@@ -130,19 +132,19 @@ class Quotation {
     void showCasePicture(runtime::ByteSet picture);
     void updateTotalPrice();
 
-    QuotationState* state_;
-    QuotationDisplay* display_;
-    std::array<Row, kRowCount> rows_{};
-    runtime::Text total_;
-    runtime::ByteSet casePicture_;
-    runtime::Text configurationCaption_;
-    runtime::Text remarks_;
-    std::array<runtime::Text, kPresetCount> presetCaptions_;
-    int presetMinimum_ = 0;
-    int presetMaximum_ = 100;
-    int presetPosition_ = 0;
+    QuotationState* m_state;
+    QuotationDisplay* m_display;
+    std::array<Row, kRowCount> m_rows{};
+    runtime::Text m_total;
+    runtime::ByteSet m_casePicture;
+    runtime::Text m_configurationCaption;
+    runtime::Text m_remarks;
+    std::array<runtime::Text, kPresetCount> m_presetCaptions;
+    int m_presetMinimum = 0;
+    int m_presetMaximum = 100;
+    int m_presetPosition = 0;
     // The listing that a click sent ahead for its list's filling as it drops down, and its row.
-    std::optional<std::pair<std::size_t, catalogue::SentListing>> refill_;
+    std::optional<std::pair<std::size_t, catalogue::SentListing>> m_refill;
 };
 
 // The clock's six texts at that time: year, month, day, hour, minute, second; all but the year

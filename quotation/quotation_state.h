@@ -12,17 +12,17 @@ class QuotationState {
     runtime::Text currentPresetTable;
     runtime::Text currentPresetLabel;
 
-    catalogue::SessionHandle session() const { return session_; }
+    catalogue::SessionHandle session() const { return m_session; }
     // Keeps the handle of start-up's connect; later writes are ignored.
     void setSession(catalogue::SessionHandle session) {
-        if (sessionWritten_) return;
-        session_ = session;
-        sessionWritten_ = true;
+        if (m_sessionWritten) return;
+        m_session = session;
+        m_sessionWritten = true;
     }
 
   private:
-    catalogue::SessionHandle session_ = 0;
-    bool sessionWritten_ = false;
+    catalogue::SessionHandle m_session = 0;
+    bool m_sessionWritten = false;
 };
 
 }  // namespace quotation

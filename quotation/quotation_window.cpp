@@ -31,13 +31,13 @@ constexpr std::size_t kRowsFilledAgainAsTheyDrop = 3;
 
 QuotationWindow::QuotationWindow(QuotationState& state, TimeSource now, QWidget* parent)
     : QWidget(parent),
-      ui_(std::make_unique<Ui::QuotationWindow>()),
-      quotation_(state, *this),
-      now_(std::move(now)) {
-    ui_->setupUi(this);
-    const Ui::QuotationWindow& ui = *ui_;
+      m_ui(std::make_unique<Ui::QuotationWindow>()),
+      m_quotation(state, *this),
+      m_now(std::move(now)) {
+    m_ui->setupUi(this);
+    const Ui::QuotationWindow& ui = *m_ui;
     // In the order of categories().
-    rows_ = {{
+    m_rows = {{
         {ui.按钮处理器, ui.组合框cpu, ui.编辑框cpu, ui.标签cpu价格},
         {ui.按钮散热器, ui.组合框散热器, ui.编辑框散热器, ui.标签散热器价格},
         {ui.按钮主板, ui.组合框主板, ui.编辑框主板, ui.标签主板价格},
@@ -48,14 +48,14 @@ QuotationWindow::QuotationWindow(QuotationState& state, TimeSource now, QWidget*
         {ui.按钮机箱, ui.组合框机箱, ui.编辑框机箱, ui.标签机箱价格},
         {ui.按钮电源, ui.组合框电源, ui.编辑框电源, ui.标签电源价格},
     }};
-    presetButtons_ = {ui.按钮图形, ui.按钮办公, ui.按钮游戏, ui.按钮特价};  // as presets()
-    clockLabels_ = {ui.标签时间年, ui.标签时间月, ui.标签时间日,
-                    ui.标签时间时, ui.标签时间分, ui.标签时间秒};
+    m_presetButtons = {ui.按钮图形, ui.按钮办公, ui.按钮游戏, ui.按钮特价};  // as presets()
+    m_clockLabels = {ui.标签时间年, ui.标签时间月, ui.标签时间日,
+                     ui.标签时间时, ui.标签时间分, ui.标签时间秒};
     // The units that follow the year, the month and the day on the clock strip.
-    dateUnits_ = {ui.标签时间1, ui.标签时间3, ui.标签时间2};
-    std::iota(shownOrder_.begin(), shownOrder_.end(), std::size_t(0));
-    std::ranges::stable_sort(shownOrder_, {},
-                             [this](std::size_t row) { return rows_[row].button->y(); });
+    m_dateUnits = {ui.标签时间1, ui.标签时间3, ui.标签时间2};
+    std::iota(m_shownOrder.begin(), m_shownOrder.end(), std::size_t(0));
+    std::ranges::stable_sort(m_shownOrder, {},
+                             [this](std::size_t row) { return m_rows[row].button->y(); });
     connectEvents();
     // Print, save and copy the quote the window shows.
     new QuoteActions(*this, [this] { return shownQuote(); });
@@ -65,20 +65,20 @@ QuotationWindow::~QuotationWindow() = default;
 
 void QuotationWindow::connectEvents() {
     for (std::size_t i = 0; i < kPresetCount; ++i)
-        connect(presetButtons_[i], &QAbstractButton::clicked, this,
+        connect(m_presetButtons[i], &QAbstractButton::clicked, this,
                 [this, i] { presetClicked(i); });
-    connect(ui_->横向滚动条, &controls::HScrollBar::positionChanged, this,
+    connect(m_ui->横向滚动条, &controls::HScrollBar::positionChanged, this,
             &QuotationWindow::scrollBarMoved);
-    connect(ui_->时钟1, &controls::TimerControl::tick, this, &QuotationWindow::clockTicked);
-    connect(ui_->按钮下单, &QAbstractButton::clicked, this, &QuotationWindow::orderClicked);
+    connect(m_ui->时钟1, &controls::TimerControl::tick, this, &QuotationWindow::clockTicked);
+    connect(m_ui->按钮下单, &QAbstractButton::clicked, this, &QuotationWindow::orderClicked);
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        const CategoryRow& row = rows_[i];
+        const CategoryRow& row = m_rows[i];
         connect(row.button, &QAbstractButton::clicked, this, [this, i] { categoryClicked(i); });
         connect(row.comboBox, &controls::ComboBox::listItemSelected, this,
                 [this, i] { partPicked(i); });
     }
     for (std::size_t i = 0; i < kRowsFilledAgainAsTheyDrop; ++i)
-        connect(rows_[i].comboBox, &controls::ComboBox::listAboutToDropDown, this,
+        connect(m_rows[i].comboBox, &controls::ComboBox::listAboutToDropDown, this,
                 [this, i] { partListAboutToDropDown(i); });
 }
 
@@ -86,85 +86,85 @@ void QuotationWindow::connectEvents() {
 // ever seen: each control is written once, from what the quotation holds at the end, instead of
 // laying out every name of every preset. The window is shown only after this handler.
 void QuotationWindow::initialise() {
-    ui_->时钟1->setPeriod(kClockPeriod);
-    quotation_.initialise();
+    m_ui->时钟1->setPeriod(kClockPeriod);
+    m_quotation.initialise();
     showQuotation();
 }
 
 void QuotationWindow::showQuotation() {
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        const Row& row = quotation_.row(i);
-        const CategoryRow& shown = rows_[i];
+        const Row& row = m_quotation.row(i);
+        const CategoryRow& shown = m_rows[i];
         shown.editBox->setGbkContent(row.name);
         shown.button->setGbkCaption(categories()[i].caption);
         shown.priceLabel->setGbkCaption(row.price);
     }
-    ui_->图片框机箱图片->setPicture(quotation_.casePicture());
-    ui_->标签价格->setGbkCaption(quotation_.total());
+    m_ui->图片框机箱图片->setPicture(m_quotation.casePicture());
+    m_ui->标签价格->setGbkCaption(m_quotation.total());
     for (std::size_t i = 0; i < kPresetCount; ++i)
-        presetButtons_[i]->setGbkCaption(quotation_.presetCaption(i));
-    ui_->分组框配置单->setGbkCaption(quotation_.configurationCaption());
-    ui_->标签备注->setGbkCaption(quotation_.remarks());
-    ui_->横向滚动条->setMinimumBound(quotation_.presetMinimum());
-    ui_->横向滚动条->setMaximumBound(quotation_.presetMaximum());
-    ui_->横向滚动条->setPosition(quotation_.presetPosition());
-    showing_ = true;
-    for (std::size_t i = 0; i < kRowCount; ++i) showRowState(i, quotation_.row(i).state);
+        m_presetButtons[i]->setGbkCaption(m_quotation.presetCaption(i));
+    m_ui->分组框配置单->setGbkCaption(m_quotation.configurationCaption());
+    m_ui->标签备注->setGbkCaption(m_quotation.remarks());
+    m_ui->横向滚动条->setMinimumBound(m_quotation.presetMinimum());
+    m_ui->横向滚动条->setMaximumBound(m_quotation.presetMaximum());
+    m_ui->横向滚动条->setPosition(m_quotation.presetPosition());
+    m_showing = true;
+    for (std::size_t i = 0; i < kRowCount; ++i) showRowState(i, m_quotation.row(i).state);
 }
 
 Quote QuotationWindow::shownQuote() const {
     Quote quote;
-    quote.shopLine = ui_->透明标签1->gbkCaption();
-    const auto field = [this](std::size_t i) { return clockLabels_[i]->gbkCaption(); };
-    quote.dateTime = field(0) + dateUnits_[0]->gbkCaption() + field(1) +
-                     dateUnits_[1]->gbkCaption() + field(2) + dateUnits_[2]->gbkCaption() + " " +
+    quote.shopLine = m_ui->透明标签1->gbkCaption();
+    const auto field = [this](std::size_t i) { return m_clockLabels[i]->gbkCaption(); };
+    quote.dateTime = field(0) + m_dateUnits[0]->gbkCaption() + field(1) +
+                     m_dateUnits[1]->gbkCaption() + field(2) + m_dateUnits[2]->gbkCaption() + " " +
                      field(3) + ":" + field(4);
-    quote.caption = quotation_.configurationCaption();
-    std::ranges::transform(shownOrder_, quote.rows.begin(), [this](std::size_t i) {
-        const Row& row = quotation_.row(i);
+    quote.caption = m_quotation.configurationCaption();
+    std::ranges::transform(m_shownOrder, quote.rows.begin(), [this](std::size_t i) {
+        const Row& row = m_quotation.row(i);
         // Only a row that shows its part shows the part's name.
         return QuoteRow{categories()[i].caption,
                         row.state == RowState::showingPart ? row.name : runtime::Text(), row.price};
     });
-    quote.total = quotation_.total();
-    quote.remarks = quotation_.remarks();
-    if (ui_->图片框机箱图片->hasPicture()) quote.casePicture = ui_->图片框机箱图片->shownImage();
+    quote.total = m_quotation.total();
+    quote.remarks = m_quotation.remarks();
+    if (m_ui->图片框机箱图片->hasPicture()) quote.casePicture = m_ui->图片框机箱图片->shownImage();
     return quote;
 }
 
 void QuotationWindow::presetClicked(std::size_t preset) {
-    quotation_.choosePreset(preset);
+    m_quotation.choosePreset(preset);
 }
 
 void QuotationWindow::scrollBarMoved() {
-    quotation_.browsePreset(ui_->横向滚动条->position());
+    m_quotation.browsePreset(m_ui->横向滚动条->position());
 }
 
 // The list drops down as a window of its own, which needs its combo box neither shown nor
 // hidden; the row shows what the click leaves it with, so that it is not shown in passing and
 // painted again when nothing in it has changed.
 void QuotationWindow::categoryClicked(std::size_t row) {
-    choosingRow_ = row;
-    if (quotation_.showCategoryChoice(row, row < kRowsFilledAgainAsTheyDrop))
-        rows_[row].comboBox->showList();
-    quotation_.endCategoryChoice(row);
-    choosingRow_.reset();
-    showRowState(row, quotation_.row(row).state);
+    m_choosingRow = row;
+    if (m_quotation.showCategoryChoice(row, row < kRowsFilledAgainAsTheyDrop))
+        m_rows[row].comboBox->showList();
+    m_quotation.endCategoryChoice(row);
+    m_choosingRow.reset();
+    showRowState(row, m_quotation.row(row).state);
 }
 
 void QuotationWindow::partListAboutToDropDown(std::size_t row) {
-    quotation_.fillPartList(row);
+    m_quotation.fillPartList(row);
 }
 
 void QuotationWindow::partPicked(std::size_t row) {
-    quotation_.selectPart(row, rows_[row].comboBox->text());
+    m_quotation.selectPart(row, m_rows[row].comboBox->text());
 }
 
 // Each field is written only when its text differs from the label's caption.
 void QuotationWindow::clockTicked() {
-    const std::array<runtime::Text, 6> texts = clockTexts(now_());
+    const std::array<runtime::Text, 6> texts = clockTexts(m_now());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i] != clockLabels_[i]->gbkCaption()) clockLabels_[i]->setGbkCaption(texts[i]);
+        if (texts[i] != m_clockLabels[i]->gbkCaption()) m_clockLabels[i]->setGbkCaption(texts[i]);
     }
 }
 
@@ -173,16 +173,16 @@ void QuotationWindow::orderClicked() {
 }
 
 void QuotationWindow::showName(std::size_t row, const runtime::Text& name) {
-    if (showing_) rows_[row].editBox->setGbkContent(name);
+    if (m_showing) m_rows[row].editBox->setGbkContent(name);
 }
 
 void QuotationWindow::showPrice(std::size_t row, const runtime::Text& price) {
-    if (showing_) rows_[row].priceLabel->setGbkCaption(price);
+    if (m_showing) m_rows[row].priceLabel->setGbkCaption(price);
 }
 
 void QuotationWindow::showRowState(std::size_t row, RowState state) {
-    if (!showing_ || row == choosingRow_) return;  // settled when the click is over
-    const CategoryRow& shown = rows_[row];
+    if (!m_showing || row == m_choosingRow) return;  // settled when the click is over
+    const CategoryRow& shown = m_rows[row];
     switch (state) {
         case RowState::showingPart:
             shown.editBox->show();
@@ -200,49 +200,49 @@ void QuotationWindow::showRowState(std::size_t row, RowState state) {
 }
 
 void QuotationWindow::showPartList(std::size_t row, const std::vector<runtime::Text>& names) {
-    controls::ComboBox& comboBox = *rows_[row].comboBox;
+    controls::ComboBox& comboBox = *m_rows[row].comboBox;
     comboBox.clearItems();
     comboBox.addItem({}, 0);
     comboBox.addItems(names, 1);
 }
 
 // The same entries put in again: the list as it was, with nothing selected.
-void QuotationWindow::showSamePartList(std::size_t row) {
-    rows_[row].comboBox->clearSelection();
+void QuotationWindow::clearPartListSelection(std::size_t row) {
+    m_rows[row].comboBox->clearSelection();
 }
 
 void QuotationWindow::showCategoryCaption(std::size_t row, const runtime::Text& caption) {
-    if (showing_) rows_[row].button->setGbkCaption(caption);
+    if (m_showing) m_rows[row].button->setGbkCaption(caption);
 }
 
 void QuotationWindow::showTotal(const runtime::Text& total) {
-    if (showing_) ui_->标签价格->setGbkCaption(total);
+    if (m_showing) m_ui->标签价格->setGbkCaption(total);
 }
 
 void QuotationWindow::showCasePicture(const runtime::ByteSet& picture) {
-    if (showing_) ui_->图片框机箱图片->setPicture(picture);
+    if (m_showing) m_ui->图片框机箱图片->setPicture(picture);
 }
 
 void QuotationWindow::showPresetCaption(std::size_t preset, const runtime::Text& caption) {
-    if (showing_) presetButtons_[preset]->setGbkCaption(caption);
+    if (m_showing) m_presetButtons[preset]->setGbkCaption(caption);
 }
 
 void QuotationWindow::showConfigurationCaption(const runtime::Text& caption) {
-    if (showing_) ui_->分组框配置单->setGbkCaption(caption);
+    if (m_showing) m_ui->分组框配置单->setGbkCaption(caption);
 }
 
 void QuotationWindow::showRemarks(const runtime::Text& remarks) {
-    if (showing_) ui_->标签备注->setGbkCaption(remarks);
+    if (m_showing) m_ui->标签备注->setGbkCaption(remarks);
 }
 
 void QuotationWindow::showPresetRange(int minimum, int maximum) {
-    if (!showing_) return;
-    ui_->横向滚动条->setMinimumBound(minimum);
-    ui_->横向滚动条->setMaximumBound(maximum);
+    if (!m_showing) return;
+    m_ui->横向滚动条->setMinimumBound(minimum);
+    m_ui->横向滚动条->setMaximumBound(maximum);
 }
 
 void QuotationWindow::showPresetPosition(int position) {
-    if (showing_) ui_->横向滚动条->setPosition(position);
+    if (m_showing) m_ui->横向滚动条->setPosition(position);
 }
 
 }  // namespace quotation

@@ -74,7 +74,7 @@ class QuotationWindow : public QWidget, private QuotationDisplay {
     void showPrice(std::size_t row, const runtime::Text& price) override;
     void showRowState(std::size_t row, RowState state) override;
     void showPartList(std::size_t row, const std::vector<runtime::Text>& names) override;
-    void showSamePartList(std::size_t row) override;
+    void clearPartListSelection(std::size_t row) override;
     void showCategoryCaption(std::size_t row, const runtime::Text& caption) override;
     void showTotal(const runtime::Text& total) override;
     void showCasePicture(const runtime::ByteSet& picture) override;
@@ -84,23 +84,23 @@ class QuotationWindow : public QWidget, private QuotationDisplay {
     void showPresetRange(int minimum, int maximum) override;
     void showPresetPosition(int position) override;
 
-    std::unique_ptr<Ui::QuotationWindow> ui_;
-    std::array<CategoryRow, kRowCount> rows_;
+    std::unique_ptr<Ui::QuotationWindow> m_ui;
+    std::array<CategoryRow, kRowCount> m_rows;
     // The rows in the order the window shows them from top to bottom, which is not the
     // catalogue's.
-    std::array<std::size_t, kRowCount> shownOrder_;
-    std::array<controls::Button*, kPresetCount> presetButtons_;
-    std::array<controls::TransparentLabel*, 6> clockLabels_;  // year .. second
-    std::array<controls::TransparentLabel*, 3> dateUnits_;    // 年, 月, 日
+    std::array<std::size_t, kRowCount> m_shownOrder;
+    std::array<controls::Button*, kPresetCount> m_presetButtons;
+    std::array<controls::TransparentLabel*, 6> m_clockLabels;  // year .. second
+    std::array<controls::TransparentLabel*, 3> m_dateUnits;    // 年, 月, 日
 
     // The row whose category button is being handled: its state is shown when the click is over.
-    std::optional<std::size_t> choosingRow_;
+    std::optional<std::size_t> m_choosingRow;
 
-    Quotation quotation_;
-    TimeSource now_;
+    Quotation m_quotation;
+    TimeSource m_now;
     // False until initialise() has shown the quotation: while the presets load, the quotation's
     // changes are not shown one by one, since only the last preset's texts are ever seen.
-    bool showing_ = false;
+    bool m_showing = false;
 };
 
 }  // namespace quotation

@@ -35,13 +35,13 @@ void reportFailure(QWidget& window, const QString& what, const QString& detail) 
 }  // namespace
 
 QuoteActions::QuoteActions(QWidget& window, QuoteSource currentQuote)
-    : QObject(&window), window_(window), currentQuote_(std::move(currentQuote)) {
+    : QObject(&window), m_window(window), m_currentQuote(std::move(currentQuote)) {
     addAction(QStringLiteral("打印配置单…"), QKeySequence(Qt::CTRL | Qt::Key_P),
               &QuoteActions::print);
     addAction(QStringLiteral("存为 PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S), &QuoteActions::save);
     addAction(QStringLiteral("复制配置单"), QKeySequence(Qt::CTRL | Qt::Key_C),
               &QuoteActions::copy);
-    window_.installEventFilter(this);
+    m_window.installEventFilter(this);
 }
 
 void QuoteActions::addAction(const QString& text, const QKeySequence& keys,
@@ -50,26 +50,26 @@ void QuoteActions::addAction(const QString& text, const QKeySequence& keys,
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, run);
-    window_.addAction(action);
-    actions_.append(action);
+    m_window.addAction(action);
+    m_actions.append(action);
 }
 
 void QuoteActions::print() {
-    const Quote quote = currentQuote_();
+    const Quote quote = m_currentQuote();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(sheetPageLayout(quote));
     printer.setDocName(controls::fromGbk(quote.caption));
-    QPrintDialog dialog(&printer, &window_);
+    QPrintDialog dialog(&printer, &m_window);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!paintSheet(printer, quote))
-        reportFailure(window_, QStringLiteral("配置单没有打印。"),
+        reportFailure(m_window, QStringLiteral("配置单没有打印。"),
                       QStringLiteral("打印机不能接受这份文档。"));
 }
 
 void QuoteActions::save() {
-    const Quote quote = currentQuote_();
+    const Quote quote = m_currentQuote();
     QFileDialog dialog(
-        &window_, QStringLiteral("保存配置单"),
+        &m_window, QStringLiteral("保存配置单"),
         QDir(documentsFolder()).filePath(sheetFileName(QDateTime::currentDateTime())),
         QStringLiteral("PDF 文档 (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -77,18 +77,18 @@ void QuoteActions::save() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     if (const auto failure = saveSheet(quote, path))
-        reportFailure(window_, QStringLiteral("配置单没有保存。"),
+        reportFailure(m_window, QStringLiteral("配置单没有保存。"),
                       QDir::toNativeSeparators(path) + u'\n' + *failure);
 }
 
 void QuoteActions::copy() {
-    QGuiApplication::clipboard()->setText(clipboardText(currentQuote_()));
+    QGuiApplication::clipboard()->setText(clipboardText(m_currentQuote()));
 }
 
 bool QuoteActions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_ || event->type() != QEvent::ContextMenu) return false;
-    QMenu menu(&window_);
-    menu.addActions(actions_);
+    if (watched != &m_window || event->type() != QEvent::ContextMenu) return false;
+    QMenu menu(&m_window);
+    menu.addActions(m_actions);
     menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
 }

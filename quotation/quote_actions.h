@@ -35,9 +35,9 @@ class QuoteActions : public QObject {
   private:
     void addAction(const QString& text, const QKeySequence& keys, void (QuoteActions::*run)());
 
-    QWidget& window_;
-    QuoteSource currentQuote_;
-    QList<QAction*> actions_;
+    QWidget& m_window;
+    QuoteSource m_currentQuote;
+    QList<QAction*> m_actions;
 };
 
 // 配置单-YYYYMMDD-HHMM.pdf for that time.

@@ -67,7 +67,7 @@ QFont sheetFont(double points, QFont::Weight weight = QFont::Normal) {
 class Sheet {
   public:
     Sheet(const Quote& quote, const QPaintDevice& device)
-        : quote_(quote), device_(device), unitsPerMm_(device.logicalDpiY() / 25.4) {}
+        : m_quote(quote), m_device(device), m_unitsPerMm(device.logicalDpiY() / 25.4) {}
 
     // The height of the whole sheet, every line of the remarks included.
     double naturalHeight(double width) const { return run(nullptr, QSizeF(width, 1e12)); }
@@ -84,8 +84,8 @@ class Sheet {
         QFont total = sheetFont(12, QFont::Bold);
     };
 
-    double mm(double millimetres) const { return millimetres * unitsPerMm_; }
-    QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &device_); }
+    double mm(double millimetres) const { return millimetres * m_unitsPerMm; }
+    QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &m_device); }
     double lineHeight(const QFont& font) const { return metrics(font).lineSpacing(); }
     double widthOf(const QFont& font, const QString& text) const {
         return metrics(font).horizontalAdvance(text);
@@ -97,7 +97,7 @@ class Sheet {
         const bool cut = text.size() > kLaidOutCharacters;
         QString laidOut = cut ? text.left(kLaidOutCharacters) : text;
         if (cut && laidOut.back().isHighSurrogate()) laidOut.chop(1);
-        QTextLayout layout(laidOut, font, &device_);
+        QTextLayout layout(laidOut, font, &m_device);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -124,10 +124,10 @@ class Sheet {
     // answers the height used.
     double run(QPainter* painter, const QSizeF& area) const;
 
-    const Quote& quote_;
-    const QPaintDevice& device_;
-    double unitsPerMm_;
-    Fonts fonts_;
+    const Quote& m_quote;
+    const QPaintDevice& m_device;
+    double m_unitsPerMm;
+    Fonts m_fonts;
 };
 
 double Sheet::run(QPainter* painter, const QSizeF& area) const {
@@ -136,53 +136,53 @@ double Sheet::run(QPainter* painter, const QSizeF& area) const {
     const double rowPad = mm(1.3);
     double y = 0;
 
-    auto text = [&](const QRectF& box, const QFont& font, const QColor& colour, int flags,
+    auto text = [&](const QRectF& box, const QFont& font, const QColor& color, int flags,
                     const QString& shown) {
         if (!painter) return;
         painter->setFont(font);
-        painter->setPen(colour);
+        painter->setPen(color);
         painter->drawText(box, flags | Qt::TextSingleLine, shown);
     };
     auto elided = [&](const QFont& font, const QString& shown, double room) {
         return metrics(font).elidedText(shown, Qt::ElideRight, std::max(room, 0.0));
     };
-    auto rule = [&](double x1, double y1, double x2, double y2, const QColor& colour,
+    auto rule = [&](double x1, double y1, double x2, double y2, const QColor& color,
                     double thickness) {
         if (!painter) return;
-        painter->setPen(QPen(colour, mm(thickness), Qt::SolidLine, Qt::FlatCap));
+        painter->setPen(QPen(color, mm(thickness), Qt::SolidLine, Qt::FlatCap));
         painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
     };
-    auto fill = [&](const QRectF& box, const QColor& colour) {
-        if (painter) painter->fillRect(box, colour);
+    auto fill = [&](const QRectF& box, const QColor& color) {
+        if (painter) painter->fillRect(box, color);
     };
 
     // The shop's line, then the configuration's caption with the date and time beside it.
-    const double shopHeight = lineHeight(fonts_.shop);
-    text(QRectF(0, y, width, shopHeight), fonts_.shop, kInk, Qt::AlignCenter,
-         elided(fonts_.shop, oneLine(quote_.shopLine), width));
+    const double shopHeight = lineHeight(m_fonts.shop);
+    text(QRectF(0, y, width, shopHeight), m_fonts.shop, kInk, Qt::AlignCenter,
+         elided(m_fonts.shop, oneLine(m_quote.shopLine), width));
     y += shopHeight + mm(1.5);
     rule(0, y, width, y, kFrame, 0.5);
     y += mm(3);
-    const QString dateTime = oneLine(quote_.dateTime);
-    const double dateWidth = std::min(widthOf(fonts_.small, dateTime), width / 2);
-    const double captionHeight = lineHeight(fonts_.caption);
-    text(QRectF(0, y, width - dateWidth - mm(4), captionHeight), fonts_.caption, kInk,
+    const QString dateTime = oneLine(m_quote.dateTime);
+    const double dateWidth = std::min(widthOf(m_fonts.small, dateTime), width / 2);
+    const double captionHeight = lineHeight(m_fonts.caption);
+    text(QRectF(0, y, width - dateWidth - mm(4), captionHeight), m_fonts.caption, kInk,
          Qt::AlignLeft | Qt::AlignVCenter,
-         elided(fonts_.caption, oneLine(quote_.caption), width - dateWidth - mm(4)));
-    text(QRectF(width - dateWidth, y, dateWidth, captionHeight), fonts_.small, kGrey,
-         Qt::AlignRight | Qt::AlignVCenter, elided(fonts_.small, dateTime, dateWidth));
+         elided(m_fonts.caption, oneLine(m_quote.caption), width - dateWidth - mm(4)));
+    text(QRectF(width - dateWidth, y, dateWidth, captionHeight), m_fonts.small, kGrey,
+         Qt::AlignRight | Qt::AlignVCenter, elided(m_fonts.small, dateTime, dateWidth));
     y += captionHeight + mm(3);
 
     // The table: category, name, price; the prices right-aligned in the last column.
     const QString headers[3] = {QStringLiteral("配件"), QStringLiteral("型号"),
                                 QStringLiteral("价格")};
     const QString totalWord = QStringLiteral("合计");
-    double categoryWidth = widthOf(fonts_.header, headers[0]);
-    double priceWidth =
-        std::max(widthOf(fonts_.header, headers[2]), widthOf(fonts_.total, oneLine(quote_.total)));
-    for (const QuoteRow& row : quote_.rows) {
-        categoryWidth = std::max(categoryWidth, widthOf(fonts_.body, oneLine(row.category)));
-        priceWidth = std::max(priceWidth, widthOf(fonts_.body, oneLine(row.price)));
+    double categoryWidth = widthOf(m_fonts.header, headers[0]);
+    double priceWidth = std::max(widthOf(m_fonts.header, headers[2]),
+                                 widthOf(m_fonts.total, oneLine(m_quote.total)));
+    for (const QuoteRow& row : m_quote.rows) {
+        categoryWidth = std::max(categoryWidth, widthOf(m_fonts.body, oneLine(row.category)));
+        priceWidth = std::max(priceWidth, widthOf(m_fonts.body, oneLine(row.price)));
     }
     categoryWidth = std::clamp(categoryWidth + 2 * pad, mm(16), width * 0.25);
     priceWidth = std::clamp(priceWidth + 2 * pad, mm(20), width * 0.3);
@@ -190,43 +190,43 @@ double Sheet::run(QPainter* painter, const QSizeF& area) const {
     const double priceLeft = width - priceWidth;
     const double tableTop = y;
 
-    const double headerHeight = lineHeight(fonts_.header) + 2 * rowPad;
+    const double headerHeight = lineHeight(m_fonts.header) + 2 * rowPad;
     fill(QRectF(0, y, width, headerHeight), kHeaderFill);
     const int leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
     const int rightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-    text(QRectF(pad, y, categoryWidth - 2 * pad, headerHeight), fonts_.header, kGrey, leftMiddle,
+    text(QRectF(pad, y, categoryWidth - 2 * pad, headerHeight), m_fonts.header, kGrey, leftMiddle,
          headers[0]);
-    text(QRectF(nameLeft + pad, y, priceLeft - nameLeft - 2 * pad, headerHeight), fonts_.header,
+    text(QRectF(nameLeft + pad, y, priceLeft - nameLeft - 2 * pad, headerHeight), m_fonts.header,
          kGrey, leftMiddle, headers[1]);
-    text(QRectF(priceLeft + pad, y, priceWidth - 2 * pad, headerHeight), fonts_.header, kGrey,
+    text(QRectF(priceLeft + pad, y, priceWidth - 2 * pad, headerHeight), m_fonts.header, kGrey,
          rightMiddle, headers[2]);
     y += headerHeight;
 
-    const double bodyLine = lineHeight(fonts_.body);
+    const double bodyLine = lineHeight(m_fonts.body);
     const double nameWidth = priceLeft - nameLeft - 2 * pad;
-    for (const QuoteRow& row : quote_.rows) {
+    for (const QuoteRow& row : m_quote.rows) {
         rule(0, y, width, y, kRule, 0.2);
-        const QStringList name = lines(oneLine(row.name), fonts_.body, nameWidth, kNameLines);
+        const QStringList name = lines(oneLine(row.name), m_fonts.body, nameWidth, kNameLines);
         const double height = double(name.size()) * bodyLine + 2 * rowPad;
         // A name of several lines: the category and the price stand on its first line.
         const double firstLine = y + rowPad;
-        text(QRectF(pad, firstLine, categoryWidth - 2 * pad, bodyLine), fonts_.body, kInk,
-             leftMiddle, elided(fonts_.body, oneLine(row.category), categoryWidth - 2 * pad));
+        text(QRectF(pad, firstLine, categoryWidth - 2 * pad, bodyLine), m_fonts.body, kInk,
+             leftMiddle, elided(m_fonts.body, oneLine(row.category), categoryWidth - 2 * pad));
         for (int i = 0; i < int(name.size()); ++i)
-            text(QRectF(nameLeft + pad, firstLine + i * bodyLine, nameWidth, bodyLine), fonts_.body,
-                 kInk, leftMiddle, name[i]);
-        text(QRectF(priceLeft + pad, firstLine, priceWidth - 2 * pad, bodyLine), fonts_.body, kInk,
-             rightMiddle, elided(fonts_.body, oneLine(row.price), priceWidth - 2 * pad));
+            text(QRectF(nameLeft + pad, firstLine + i * bodyLine, nameWidth, bodyLine),
+                 m_fonts.body, kInk, leftMiddle, name[i]);
+        text(QRectF(priceLeft + pad, firstLine, priceWidth - 2 * pad, bodyLine), m_fonts.body, kInk,
+             rightMiddle, elided(m_fonts.body, oneLine(row.price), priceWidth - 2 * pad));
         y += height;
     }
 
-    const double totalHeight = lineHeight(fonts_.total) + 2 * rowPad;
+    const double totalHeight = lineHeight(m_fonts.total) + 2 * rowPad;
     fill(QRectF(0, y, width, totalHeight), kTotalFill);
     rule(0, y, width, y, kFrame, 0.3);
-    text(QRectF(nameLeft + pad, y, nameWidth, totalHeight), fonts_.body, kInk, rightMiddle,
+    text(QRectF(nameLeft + pad, y, nameWidth, totalHeight), m_fonts.body, kInk, rightMiddle,
          totalWord);
-    text(QRectF(priceLeft + pad, y, priceWidth - 2 * pad, totalHeight), fonts_.total, kInk,
-         rightMiddle, elided(fonts_.total, oneLine(quote_.total), priceWidth - 2 * pad));
+    text(QRectF(priceLeft + pad, y, priceWidth - 2 * pad, totalHeight), m_fonts.total, kInk,
+         rightMiddle, elided(m_fonts.total, oneLine(m_quote.total), priceWidth - 2 * pad));
     y += totalHeight;
     rule(nameLeft, tableTop, nameLeft, y - totalHeight, kRule, 0.2);
     rule(priceLeft, tableTop, priceLeft, y, kRule, 0.2);
@@ -237,8 +237,8 @@ double Sheet::run(QPainter* painter, const QSizeF& area) const {
     }
 
     // The remarks, with the case picture at their right.
-    const QString remarks = paragraphs(quote_.remarks);
-    const QImage& picture = quote_.casePicture;
+    const QString remarks = paragraphs(m_quote.remarks);
+    const QImage& picture = m_quote.casePicture;
     if (remarks.isEmpty() && picture.isNull()) return y;
     y += mm(5);
     QSizeF pictureSize;
@@ -255,14 +255,14 @@ double Sheet::run(QPainter* painter, const QSizeF& area) const {
     const double remarksWidth = pictureSize.isEmpty() ? width : width - pictureSize.width() - mm(5);
     double remarksHeight = 0;
     if (!remarks.isEmpty()) {
-        const double labelHeight = lineHeight(fonts_.header);
-        text(QRectF(0, y, remarksWidth, labelHeight), fonts_.header, kGrey, leftMiddle,
+        const double labelHeight = lineHeight(m_fonts.header);
+        text(QRectF(0, y, remarksWidth, labelHeight), m_fonts.header, kGrey, leftMiddle,
              QStringLiteral("备注"));
         const double top = y + labelHeight + mm(1);
         const int room = int(std::clamp((area.height() - top) / bodyLine, 1.0, double(INT_MAX)));
-        const QStringList shown = lines(remarks, fonts_.body, remarksWidth, room);
+        const QStringList shown = lines(remarks, m_fonts.body, remarksWidth, room);
         for (int i = 0; i < int(shown.size()); ++i)
-            text(QRectF(0, top + i * bodyLine, remarksWidth, bodyLine), fonts_.body, kInk,
+            text(QRectF(0, top + i * bodyLine, remarksWidth, bodyLine), m_fonts.body, kInk,
                  leftMiddle, shown[i]);
         remarksHeight = labelHeight + mm(1) + double(shown.size()) * bodyLine;
     }

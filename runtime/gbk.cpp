@@ -13,20 +13,20 @@ namespace {
 
 class Utf8ToGbk {
   public:
-    Utf8ToGbk() : cd_(iconv_open("GBK", "UTF-8")) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+    Utf8ToGbk() : m_cd(iconv_open("GBK", "UTF-8")) {
+        if (m_cd == reinterpret_cast<iconv_t>(-1)) {
             // Without the C library's GBK converter not one caption could be written.
             std::fputs("peizhi: iconv has no UTF-8 to GBK converter\n", stderr);
             std::abort();
         }
     }
-    ~Utf8ToGbk() { iconv_close(cd_); }
+    ~Utf8ToGbk() { iconv_close(m_cd); }
     Utf8ToGbk(const Utf8ToGbk&) = delete;
     Utf8ToGbk& operator=(const Utf8ToGbk&) = delete;
 
     // A character that GBK lacks, or broken UTF-8, becomes "?".
     Text convert(std::string_view utf8) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // the initial state, whatever came before
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);  // the initial state, whatever came before
         Text out;
         char buffer[256];
         char* in = const_cast<char*>(utf8.data());
@@ -34,7 +34,7 @@ class Utf8ToGbk {
         while (inLeft > 0) {
             char* dst = buffer;
             std::size_t dstLeft = sizeof buffer;
-            std::size_t rc = iconv(cd_, &in, &inLeft, &dst, &dstLeft);
+            std::size_t rc = iconv(m_cd, &in, &inLeft, &dst, &dstLeft);
             out.append(buffer, static_cast<std::size_t>(dst - buffer));
             if (rc != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
             out += '?';
@@ -52,7 +52,7 @@ class Utf8ToGbk {
         } while (left > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
     }
 
-    iconv_t cd_;
+    iconv_t m_cd;
 };
 
 }  // namespace

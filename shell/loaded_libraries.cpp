@@ -14,8 +14,8 @@ QString pathOf(const std::string& fullPath) {
 
 QLibrary* LoadedLibraries::find(const std::string& fullPath) const {
     const QString path = pathOf(fullPath);
-    const auto known = std::ranges::find(libraries_, path, &QLibrary::fileName);
-    return known == libraries_.end() ? nullptr : known->get();
+    const auto known = std::ranges::find(m_libraries, path, &QLibrary::fileName);
+    return known == m_libraries.end() ? nullptr : known->get();
 }
 
 QLibrary* LoadedLibraries::load(const std::string& fullPath, bool& loadedNow) {
@@ -26,19 +26,19 @@ QLibrary* LoadedLibraries::load(const std::string& fullPath, bool& loadedNow) {
     library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library->load()) return nullptr;
     loadedNow = true;
-    return libraries_.emplace_back(std::move(library)).get();
+    return m_libraries.emplace_back(std::move(library)).get();
 }
 
 void LoadedLibraries::unload(const std::string& fullPath) {
     QLibrary* library = find(fullPath);
     if (!library) return;
     library->unload();
-    std::erase_if(libraries_, [library](const auto& kept) { return kept.get() == library; });
+    std::erase_if(m_libraries, [library](const auto& kept) { return kept.get() == library; });
 }
 
 void LoadedLibraries::unloadAll() {
-    for (const auto& library : libraries_) library->unload();
-    libraries_.clear();
+    for (const auto& library : m_libraries) library->unload();
+    m_libraries.clear();
 }
 
 LoadedLibraries& loadedLibraries() {

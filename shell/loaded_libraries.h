@@ -28,7 +28,7 @@ class LoadedLibraries {
   private:
     QLibrary* find(const std::string& fullPath) const;
 
-    std::vector<std::unique_ptr<QLibrary>> libraries_;
+    std::vector<std::unique_ptr<QLibrary>> m_libraries;
 };
 
 // The program-wide list.

@@ -5,7 +5,7 @@
 namespace shell {
 
 void NormalShutdown::run() {
-    if (cleanup_) cleanup_();
+    if (m_cleanup) m_cleanup();
     loadedLibraries().unloadAll();
 }
 

@@ -8,11 +8,11 @@ namespace shell {
 
 class NormalShutdown {
   public:
-    void registerCleanup(std::function<void()> cleanup) { cleanup_ = std::move(cleanup); }
+    void registerCleanup(std::function<void()> cleanup) { m_cleanup = std::move(cleanup); }
     void run();
 
   private:
-    std::function<void()> cleanup_;
+    std::function<void()> m_cleanup;
 };
 
 }  // namespace shell

@@ -9,7 +9,7 @@
 namespace shell {
 
 void ProgramWindows::load(QWidget* window, const std::function<void()>& created) {
-    ++loaded_;
+    ++m_loaded;
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QObject::destroyed, this, &ProgramWindows::windowDestroyed);
     controls::applyWindowProperties(*window);
@@ -19,14 +19,14 @@ void ProgramWindows::load(QWidget* window, const std::function<void()>& created)
 }
 
 void ProgramWindows::windowDestroyed() {
-    if (--loaded_ == 0 && loopStarted_)
+    if (--m_loaded == 0 && m_loopStarted)
         QMetaObject::invokeMethod(
             qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 int ProgramWindows::runMessageLoop() {
-    loopStarted_ = true;
-    if (loaded_ == 0) return 0;
+    m_loopStarted = true;
+    if (m_loaded == 0) return 0;
     return QApplication::exec();
 }
 

@@ -17,7 +17,7 @@ class ProgramWindows : public QObject {
     // creation handler and then, if it still exists and its form marks it visible, is shown.
     void load(QWidget* window, const std::function<void()>& created = {});
 
-    int loadedCount() const { return loaded_; }
+    int loadedCount() const { return m_loaded; }
 
     // Runs the loop until the quit request; returns its code. With no window loaded it returns
     // 0 at once. From the start of the loop on, the destruction of the last loaded window ends
@@ -27,8 +27,8 @@ class ProgramWindows : public QObject {
   private:
     void windowDestroyed();
 
-    int loaded_ = 0;
-    bool loopStarted_ = false;
+    int m_loaded = 0;
+    bool m_loopStarted = false;
 };
 
 }  // namespace shell

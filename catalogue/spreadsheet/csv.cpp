@@ -20,38 +20,38 @@ bool needsQuotes(std::string_view cell) {
 // One converter per direction, opened once; strict: no character is replaced or left out.
 class Converter {
   public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
     ~Converter() {
-        if (valid()) iconv_close(cd_);
+        if (valid()) iconv_close(m_cd);
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
     std::optional<std::string> convert(std::string_view in) {
         if (!valid()) return std::nullopt;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         std::string out(in.size() * 2 + 4, '\0');
         char* source = const_cast<char*>(in.data());
         std::size_t sourceLeft = in.size();
         char* target = out.data();
         std::size_t targetLeft = out.size();
         while (sourceLeft > 0) {
-            if (iconv(cd_, &source, &sourceLeft, &target, &targetLeft) != std::size_t(-1)) break;
+            if (iconv(m_cd, &source, &sourceLeft, &target, &targetLeft) != std::size_t(-1)) break;
             if (errno != E2BIG) return std::nullopt;
             const std::size_t used = std::size_t(target - out.data());
             out.resize(out.size() * 2);
             target = out.data() + used;
             targetLeft = out.size() - used;
         }
-        if (iconv(cd_, nullptr, nullptr, &target, &targetLeft) == std::size_t(-1))
+        if (iconv(m_cd, nullptr, nullptr, &target, &targetLeft) == std::size_t(-1))
             return std::nullopt;
         out.resize(std::size_t(target - out.data()));
         return out;
     }
 
   private:
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t cd_;
+    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t m_cd;
 };
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -233,7 +233,7 @@ namespace {
 // returns unchanged.
 class GbkTables {
   public:
-    GbkTables() : toUtf8_(0x10000), toGbk_(0x10000) {
+    GbkTables() : m_toUtf8(0x10000), m_toGbk(0x10000) {
         Converter out("UTF-8", "GBK");
         Converter back("GBK", "UTF-8");
         for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
@@ -244,8 +244,8 @@ class GbkTables {
                 if (back.convert(*utf8) != std::string(pair, 2)) continue;
                 const unsigned codePoint = decode(*utf8);
                 if (codePoint == 0) continue;
-                toUtf8_[lead << 8 | trail] = {*utf8};
-                toGbk_[codePoint] = std::uint16_t(lead << 8 | trail);
+                m_toUtf8[lead << 8 | trail] = {*utf8};
+                m_toGbk[codePoint] = std::uint16_t(lead << 8 | trail);
             }
         }
     }
@@ -265,7 +265,7 @@ class GbkTables {
             }
             if (i + 1 >= gbk.size()) return false;
             const std::string& utf8 =
-                toUtf8_[unsigned(lead) << 8 | static_cast<unsigned char>(gbk[++i])];
+                m_toUtf8[unsigned(lead) << 8 | static_cast<unsigned char>(gbk[++i])];
             if (utf8.empty()) return false;
             out += utf8;
         }
@@ -284,7 +284,7 @@ class GbkTables {
             const std::size_t length = utf8Length(bytes[i]);
             if (length < 2 || length > 3 || i + length > utf8.size()) return std::nullopt;
             const unsigned codePoint = decode(utf8.substr(i, length));
-            const std::uint16_t gbk = codePoint < toGbk_.size() ? toGbk_[codePoint] : 0;
+            const std::uint16_t gbk = codePoint < m_toGbk.size() ? m_toGbk[codePoint] : 0;
             if (gbk == 0) return std::nullopt;
             out += char(gbk >> 8);
             out += char(gbk & 0xFF);
@@ -303,8 +303,8 @@ class GbkTables {
         return 0;
     }
 
-    std::vector<std::string> toUtf8_;
-    std::vector<std::uint16_t> toGbk_;
+    std::vector<std::string> m_toUtf8;
+    std::vector<std::uint16_t> m_toGbk;
 };
 
 bool plainAscii(std::string_view text) {

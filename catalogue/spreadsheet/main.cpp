@@ -79,14 +79,14 @@ std::optional<std::string> pictureRefusal(const catalogue::ByteSet& bytes) {
 // The names in a category table, for the warnings on a preset table.
 class PartNames {
   public:
-    explicit PartNames(MYSQL* mysql) : mysql_(mysql) {}
+    explicit PartNames(MYSQL* mysql) : m_mysql(mysql) {}
     const std::vector<std::string>* operator()(std::string_view table) {
-        auto found = names_.find(std::string(table));
-        if (found != names_.end()) return &found->second;
-        std::vector<std::string>& names = names_[std::string(table)];
+        auto found = m_names.find(std::string(table));
+        if (found != m_names.end()) return &found->second;
+        std::vector<std::string>& names = m_names[std::string(table)];
         const std::string statement = "SELECT `mc` FROM `" + std::string(table) + "`";
-        if (mysql_real_query(mysql_, statement.data(), statement.size()) != 0) return nullptr;
-        MYSQL_RES* result = mysql_store_result(mysql_);
+        if (mysql_real_query(m_mysql, statement.data(), statement.size()) != 0) return nullptr;
+        MYSQL_RES* result = mysql_store_result(m_mysql);
         if (result == nullptr) return nullptr;
         while (MYSQL_ROW row = mysql_fetch_row(result))
             if (row[0] != nullptr) names.emplace_back(row[0], mysql_fetch_lengths(result)[0]);
@@ -95,8 +95,8 @@ class PartNames {
     }
 
   private:
-    MYSQL* mysql_;
-    std::map<std::string, std::vector<std::string>> names_;
+    MYSQL* m_mysql;
+    std::map<std::string, std::vector<std::string>> m_names;
 };
 
 void printFindings(std::FILE* out, const char* kind, const std::vector<Finding>& findings) {

@@ -12,14 +12,14 @@ std::string selectText(catalogue::SessionHandle session, std::string_view statem
 
 SentStatements::SentStatements(catalogue::SessionHandle session) {
     testsupport::runAdminSql("SET GLOBAL log_output = 'TABLE'; SET GLOBAL general_log = ON", "");
-    connectionId_ = selectText(session, kMarker);
+    m_connectionId = selectText(session, kMarker);
 }
 
 std::vector<std::string> SentStatements::read() const {
     // The log is a CSV table: its rows come back in the order they were written.
     const auto rows = testsupport::adminQuery(
         "SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id = " +
-            connectionId_,
+            m_connectionId,
         "");
     std::vector<std::string> statements;
     for (const auto& row : rows) {

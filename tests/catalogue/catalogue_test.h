@@ -17,27 +17,27 @@ class CatalogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        database_ = testsupport::databaseNameFor(test->test_suite_name(), test->name());
-        testsupport::recreateDatabase(database_);
+        m_database = testsupport::databaseNameFor(test->test_suite_name(), test->name());
+        testsupport::recreateDatabase(m_database);
     }
 
     void TearDown() override {
-        catalogue::disconnect(session_);
-        testsupport::dropDatabase(database_);
+        catalogue::disconnect(m_session);
+        testsupport::dropDatabase(m_database);
     }
 
-    void fill(std::string_view sql) { testsupport::runAdminSql(sql, database_); }
+    void fill(std::string_view sql) { testsupport::runAdminSql(sql, m_database); }
 
     // A session of root2 on the test's database, as start-up opens it (SET NAMES included).
     catalogue::SessionHandle connectAsShop() {
-        session_ = catalogue::connect(testsupport::testDatabaseHost(), testsupport::kShopUser,
-                                      testsupport::shopPassword(), database_, testsupport::kPort);
-        catalogue::execute(session_, "SET NAMES 'gbk'");
-        return session_;
+        m_session = catalogue::connect(testsupport::testDatabaseHost(), testsupport::kShopUser,
+                                       testsupport::shopPassword(), m_database, testsupport::kPort);
+        catalogue::execute(m_session, "SET NAMES 'gbk'");
+        return m_session;
     }
 
-    std::string database_;
-    catalogue::SessionHandle session_ = 0;
+    std::string m_database;
+    catalogue::SessionHandle m_session = 0;
 };
 
 // The statements that a session sends from now on, as the server receives them: the server's
@@ -52,7 +52,7 @@ class SentStatements {
 
   private:
     static constexpr std::string_view kMarker = "SELECT CONNECTION_ID()";
-    std::string connectionId_;
+    std::string m_connectionId;
 };
 
 // One text field of a one-row result.

@@ -19,7 +19,7 @@ class DemoCatalogueTest : public CatalogueTest {
   protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        testsupport::loadDemoCatalogue(database_);
+        testsupport::loadDemoCatalogue(m_database);
         session = connectAsShop();
         ASSERT_NE(session, 0);
     }

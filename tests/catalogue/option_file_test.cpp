@@ -18,18 +18,18 @@ using catalogue::readOptionFile;
 
 class OptionFileTest : public testing::Test {
   protected:
-    OptionFileTest() { fs::create_directories(folder_); }
-    ~OptionFileTest() override { fs::remove_all(folder_); }
+    OptionFileTest() { fs::create_directories(m_folder); }
+    ~OptionFileTest() override { fs::remove_all(m_folder); }
 
     fs::path write(const std::string& name, const std::string& text) const {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
-        return folder_ / name;
+        std::ofstream(m_folder / name, std::ios::binary) << text;
+        return m_folder / name;
     }
     catalogue::OptionValues read(const std::string& text) const {
         return readOptionFile({write("peizhi.cnf", text).string(), "peizhi"}).value();
     }
 
-    fs::path folder_ =
+    fs::path m_folder =
         fs::temp_directory_path() /
         ("peizhi-option-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          "-" + std::to_string(getpid()));
@@ -37,14 +37,14 @@ class OptionFileTest : public testing::Test {
 
 TEST_F(OptionFileTest, ReadsTheClientGroupsAndItsOwnInOrderWithIncludes) {
     write("more.cnf", "[peizhi]\nssl-cert=/etc/peizhi/client-cert.pem\n");
-    fs::create_directory(folder_ / "conf.d");
+    fs::create_directory(m_folder / "conf.d");
     write("conf.d/a.cnf", "[client-mariadb]\nssl_key = \"/etc/peizhi/client-key.pem\"\n");
     write("conf.d/b.txt", "[client]\nhost=ignored\n");
     const auto values = read(
         "# settings\n[client]\nhost=127.0.0.9\npassword=first\n[mysql]\nhost=not-this\n"
         "[peizhi]\n password = 'second' \nssl-verify-server-cert\n; comment\n"
         "!include " +
-        (folder_ / "more.cnf").string() + "\n!includedir " + (folder_ / "conf.d").string() +
+        (m_folder / "more.cnf").string() + "\n!includedir " + (m_folder / "conf.d").string() +
         "\n[client-server]\nssl_ca=/etc/peizhi/ca.pem\n");
     EXPECT_EQ(values.value("host"), "127.0.0.9");
     EXPECT_EQ(values.value("password"), "second");
@@ -56,8 +56,8 @@ TEST_F(OptionFileTest, ReadsTheClientGroupsAndItsOwnInOrderWithIncludes) {
 }
 
 TEST_F(OptionFileTest, NoValuesForAFileThatCannotBeRead) {
-    EXPECT_FALSE(readOptionFile({(folder_ / "missing.cnf").string(), "peizhi"}));
-    EXPECT_FALSE(readOptionFile({folder_.string(), "peizhi"}));
+    EXPECT_FALSE(readOptionFile({(m_folder / "missing.cnf").string(), "peizhi"}));
+    EXPECT_FALSE(readOptionFile({m_folder.string(), "peizhi"}));
 }
 
 TEST_F(OptionFileTest, AnAuthorityAsksForTheCheckAndOnlyAValueReadAsZeroSwitchesItOff) {

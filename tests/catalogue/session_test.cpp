@@ -26,20 +26,20 @@ TEST_F(SessionTest, ConnectsAsTheShopAndFailsWithWrongAccountOrPort) {
     EXPECT_NE(connectAsShop(), 0);
 
     const std::string host = testsupport::testDatabaseHost();
-    EXPECT_EQ(connect(host, "root2", "wrong password", database_, 3306), 0);
-    EXPECT_EQ(connect(host, "nobody", testsupport::shopPassword(), database_, 3306), 0);
+    EXPECT_EQ(connect(host, "root2", "wrong password", m_database, 3306), 0);
+    EXPECT_EQ(connect(host, "nobody", testsupport::shopPassword(), m_database, 3306), 0);
     EXPECT_EQ(connect(host, "root2", testsupport::shopPassword(), "no_such_database", 3306), 0);
-    EXPECT_EQ(connect(host, "root2", testsupport::shopPassword(), database_, 3307), 0);
+    EXPECT_EQ(connect(host, "root2", testsupport::shopPassword(), m_database, 3307), 0);
 }
 
 // An empty password is passed as not given, so the client library takes MYSQL_PWD.
 TEST_F(SessionTest, EmptyPasswordIsLeftToTheClientLibrary) {
     const std::string host = testsupport::testDatabaseHost();
     unsetenv("MYSQL_PWD");
-    EXPECT_EQ(connect(host, "root2", "", database_, 3306), 0);
+    EXPECT_EQ(connect(host, "root2", "", m_database, 3306), 0);
 
     setenv("MYSQL_PWD", testsupport::shopPassword().c_str(), 1);
-    const SessionHandle session = connect(host, "root2", "", database_, 3306);
+    const SessionHandle session = connect(host, "root2", "", m_database, 3306);
     unsetenv("MYSQL_PWD");
     EXPECT_NE(session, 0);
     disconnect(session);
@@ -47,7 +47,7 @@ TEST_F(SessionTest, EmptyPasswordIsLeftToTheClientLibrary) {
 
 TEST_F(SessionTest, SessionSpeaksGbkFromTheStart) {
     const SessionHandle session = catalogue::connect(testsupport::testDatabaseHost(), "root2",
-                                                     testsupport::shopPassword(), database_, 3306);
+                                                     testsupport::shopPassword(), m_database, 3306);
     ASSERT_NE(session, 0);
     EXPECT_EQ(selectText(session, "SELECT @@character_set_client"), "gbk");
     EXPECT_EQ(selectText(session, "SELECT @@character_set_results"), "gbk");
@@ -230,7 +230,7 @@ TEST_F(SessionTest, ShopAccountCannotWrite) {
 TEST_F(SessionTest, EscapeTextFollowsGbk) {
     // gbk from the connection itself, before any "SET NAMES".
     const SessionHandle session = connect(testsupport::testDatabaseHost(), "root2",
-                                          testsupport::shopPassword(), database_, 3306);
+                                          testsupport::shopPassword(), m_database, 3306);
     ASSERT_NE(session, 0);
     const struct {
         std::string text, escaped;

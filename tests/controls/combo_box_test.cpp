@@ -252,9 +252,9 @@ TEST_F(ComboBoxTest, TheListsFrameIsThePlainBoxTheStyleDraws) {
     openByProgram();
     controls::DropDownList* dropped = combo->dropDownList();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dropped));
-    QPalette colours = dropped->palette();
-    colours.setColor(QPalette::WindowText, QColor(160, 0, 0));
-    dropped->setPalette(colours);
+    QPalette colors = dropped->palette();
+    colors.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    dropped->setPalette(colors);
     QFrame plain;
     plain.setFrameStyle(QFrame::Box | QFrame::Plain);
     plain.setPalette(dropped->palette());
@@ -313,7 +313,7 @@ TEST_F(ComboBoxTest, TheListsScrollBarLooksAsQtsOwnWhenKept) {
 
 // The list is built on first use: it must still show the font and colour set on the box
 // before then, and follow changes made after.
-TEST_F(ComboBoxTest, TheListShowsTheBoxsFontAndColourSetBeforeOrAfterItIsBuilt) {
+TEST_F(ComboBoxTest, TheListShowsTheBoxsFontAndColorSetBeforeOrAfterItIsBuilt) {
     ComboBox early(&window), late(&window);
     for (ComboBox* box : {&early, &late}) {
         if (box == &early) box->dropDownList();

@@ -18,22 +18,22 @@ using namespace controls;
 
 namespace {
 
-int countPixels(const QImage& image, QRgb colour) {
+int countPixels(const QImage& image, QRgb color) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == color;
     return n;
 }
 
 // Text is antialiased: its pixels are near its colour, not all exactly on it.
-int countNear(const QImage& image, QRgb colour) {
+int countNear(const QImage& image, QRgb color) {
     auto near = [](int a, int b) { return std::abs(a - b) <= 40; };
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            n += near(qRed(p), qRed(colour)) && near(qGreen(p), qGreen(colour)) &&
-                 near(qBlue(p), qBlue(colour));
+            n += near(qRed(p), qRed(color)) && near(qGreen(p), qGreen(color)) &&
+                 near(qBlue(p), qBlue(color));
         }
     return n;
 }
@@ -291,13 +291,13 @@ TEST(ShapeBoxPainting, RoundedOutlineInsideTheBoxWithoutFill) {
     EXPECT_EQ(image.pixel(0, 0), qRgb(227, 227, 227)) << "rounded corner";
 }
 
-TEST(ControlLook, TheDefaultColourIsTheButtonFace) {
-    EXPECT_EQ(effectiveColour(QColor()), buttonFaceColour());
-    EXPECT_EQ(effectiveColour(QColor(1, 2, 3)), QColor(1, 2, 3));
+TEST(ControlLook, TheDefaultColorIsTheButtonFace) {
+    EXPECT_EQ(effectiveColor(QColor()), buttonFaceColor());
+    EXPECT_EQ(effectiveColor(QColor(1, 2, 3)), QColor(1, 2, 3));
     ShapeBox box;
     box.resize(10, 10);
     box.setOutlineStyle(ShapeBox::NoOutline);
-    EXPECT_EQ(box.grab().toImage().pixel(5, 5), buttonFaceColour().rgb());
+    EXPECT_EQ(box.grab().toImage().pixel(5, 5), buttonFaceColor().rgb());
 }
 
 TEST(ControlLook, CharacterHeightAndWeightMakeTheFont) {

@@ -23,21 +23,21 @@ constexpr int kPort = 3306;
 class StandIn {
   public:
     explicit StandIn(const std::string& address)
-        : address_(address), socket_(testsupport::listenOn({address, kPort})) {}
-    ~StandIn() { close(socket_); }
+        : m_address(address), m_socket(testsupport::listenOn({address, kPort})) {}
+    ~StandIn() { close(m_socket); }
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
 
-    const std::string& address() const { return address_; }
+    const std::string& address() const { return m_address; }
     // Whether anybody has connected since it began to listen (the connection waits unaccepted).
     bool reached() const {
-        pollfd waiting{socket_, POLLIN, 0};
+        pollfd waiting{m_socket, POLLIN, 0};
         return poll(&waiting, 1, 0) != 0;
     }
 
   private:
-    std::string address_;
-    int socket_;
+    std::string m_address;
+    int m_socket;
 };
 
 // Whether something listens on the address's port, found by taking the port for a moment.
@@ -108,10 +108,10 @@ TEST(Demo, RunsHeadlessBesideServersThatAlreadyListen) {
     ASSERT_TRUE(picture) << "no picture at " << screenshot;
     std::istringstream fields(*picture);
     std::string size;
-    int colours = 0;
-    fields >> size >> colours;
+    int colors = 0;
+    fields >> size >> colors;
     EXPECT_EQ(size, "395x695");
-    EXPECT_GT(colours, 100);
+    EXPECT_GT(colors, 100);
 
     // Nobody connected to the stand-ins; a server that was there before us still listens.
     if (systemServer) {

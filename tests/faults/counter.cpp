@@ -87,23 +87,23 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 Counter::Counter(std::optional<std::string> host) : Counter(testsupport::settingsTextFor(host)) {}
 
 Counter::Counter(std::optional<testsupport::SettingsText> settings) {
-    const shell::StartUpPaths paths{run_.path().string(), system_.path().string() + "/",
-                                    (run_ / std::string(shell::settingsFileName)).string()};
+    const shell::StartUpPaths paths{m_run.path().string(), m_system.path().string() + "/",
+                                    (m_run / std::string(shell::settingsFileName)).string()};
     if (settings) shelltest::writeFile(paths.settingsFile, settings->text);
-    shell::loadStartUpWindow(windows_, paths, state_, [this](shell::ProgramWindows& windows) {
-        window_ = new quotation::QuotationWindow(state_);
-        windows.load(window_, [this] { window_->initialise(); });
+    shell::loadStartUpWindow(m_windows, paths, m_state, [this](shell::ProgramWindows& windows) {
+        m_window = new quotation::QuotationWindow(m_state);
+        windows.load(m_window, [this] { m_window->initialise(); });
     });
     handlePosted();  // the start-up window's own end
 }
 
 Counter::~Counter() {
-    delete window_.data();
-    catalogue::disconnect(state_.session());
+    delete m_window.data();
+    catalogue::disconnect(m_state.session());
 }
 
 bool Counter::windowOpen() const {
-    return window_ && windows_.loadedCount() == 1;
+    return m_window && m_windows.loadedCount() == 1;
 }
 
 Screen Counter::screen() {

@@ -66,14 +66,14 @@ class Counter {
     Counter& operator=(const Counter&) = delete;
 
     bool windowOpen() const;
-    catalogue::SessionHandle session() const { return state_.session(); }
+    catalogue::SessionHandle session() const { return m_state.session(); }
     Screen screen();
 
     template <class Kind = QWidget>
     Kind& control(std::string_view name) {
         Kind* found =
-            window_
-                ? window_->findChild<Kind*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
+            m_window
+                ? m_window->findChild<Kind*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
                 : nullptr;
         if (!found) throw std::logic_error("no such control: " + std::string(name));
         return *found;
@@ -92,11 +92,11 @@ class Counter {
   private:
     void clickScrollBarAt(int x);
 
-    shelltest::TempFolder run_;
-    shelltest::TempFolder system_;
-    shell::ProgramState state_;
-    shell::ProgramWindows windows_;
-    QPointer<quotation::QuotationWindow> window_;
+    shelltest::TempFolder m_run;
+    shelltest::TempFolder m_system;
+    shell::ProgramState m_state;
+    shell::ProgramWindows m_windows;
+    QPointer<quotation::QuotationWindow> m_window;
 };
 
 const quotation::Category& category(std::string_view table);

@@ -18,25 +18,25 @@ class HostileCatalogue : public testing::Test {
     static constexpr char kHost[] = PEIZHI_TEST_DB_HOSTILE_HOST;
 
     void SetUp() override {
-        before_ = faults::catalogueChecksums(kHost);
+        m_before = faults::catalogueChecksums(kHost);
         session = connect(kHost, testsupport::kShopUser, testsupport::shopPassword(),
                           testsupport::kShopDatabase, testsupport::kPort);
         ASSERT_NE(session, 0);
         execute(session, kSetNames);
-        recordSetsBefore_ = liveRecordSetCount();
+        m_recordSetsBefore = liveRecordSetCount();
     }
 
     void TearDown() override {
-        EXPECT_EQ(liveRecordSetCount(), recordSetsBefore_) << "record sets left behind";
+        EXPECT_EQ(liveRecordSetCount(), m_recordSetsBefore) << "record sets left behind";
         disconnect(session);
-        EXPECT_EQ(faults::catalogueChecksums(kHost), before_) << "the catalogue changed";
+        EXPECT_EQ(faults::catalogueChecksums(kHost), m_before) << "the catalogue changed";
     }
 
     SessionHandle session = 0;
 
   private:
-    std::vector<std::pair<std::string, std::string>> before_;
-    std::size_t recordSetsBefore_ = 0;
+    std::vector<std::pair<std::string, std::string>> m_before;
+    std::size_t m_recordSetsBefore = 0;
 };
 
 // A text read from the catalogue ends at its first zero byte.

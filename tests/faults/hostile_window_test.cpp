@@ -28,7 +28,7 @@ class HostileCounter : public testing::Test {
     static constexpr char kHost[] = PEIZHI_TEST_DB_HOSTILE_HOST;
 
     void SetUp() override {
-        before_ = faults::catalogueChecksums(kHost);
+        m_before = faults::catalogueChecksums(kHost);
         counter = std::make_unique<Counter>(kHost);
         ASSERT_TRUE(counter->windowOpen());
     }
@@ -36,7 +36,7 @@ class HostileCounter : public testing::Test {
     void TearDown() override {
         counter.reset();
         EXPECT_EQ(catalogue::liveRecordSetCount(), 0u) << "record sets left behind";
-        EXPECT_EQ(faults::catalogueChecksums(kHost), before_) << "the catalogue changed";
+        EXPECT_EQ(faults::catalogueChecksums(kHost), m_before) << "the catalogue changed";
     }
 
     // The rows as (part, price); every part shown, no list shown, captions as after a refresh.
@@ -71,7 +71,7 @@ class HostileCounter : public testing::Test {
     std::unique_ptr<Counter> counter;
 
   private:
-    std::vector<std::pair<std::string, std::string>> before_;
+    std::vector<std::pair<std::string, std::string>> m_before;
 };
 
 TEST_F(HostileCounter, StartsUpShowingTheOfficePresetsFirstRow) {

@@ -38,33 +38,33 @@ double dayScale() {
 class Day {
   public:
     explicit Day(Counter& counter)
-        : counter_(counter), scrollBar_(counter.control<controls::HScrollBar>("横向滚动条")) {}
+        : m_counter(counter), m_scrollBar(counter.control<controls::HScrollBar>("横向滚动条")) {}
 
     void browseStep() {
         for (;;) {
-            const int before = scrollBar_.position();
-            if (right_ && before < scrollBar_.maximumBound()) {
-                counter_.browseRight();
+            const int before = m_scrollBar.position();
+            if (m_right && before < m_scrollBar.maximumBound()) {
+                m_counter.browseRight();
             } else if (before > 0) {
-                right_ = false;
-                counter_.browseLeft();
+                m_right = false;
+                m_counter.browseLeft();
             } else {
-                right_ = true;
-                preset_ = (preset_ + 1) % 4;
-                counter_.click(kPresetButtons[preset_]);
+                m_right = true;
+                m_preset = (m_preset + 1) % 4;
+                m_counter.click(kPresetButtons[m_preset]);
                 continue;
             }
-            if (scrollBar_.position() != before) break;
-            right_ = !right_;  // a preset of one row, or an end reached
+            if (m_scrollBar.position() != before) break;
+            m_right = !m_right;  // a preset of one row, or an end reached
         }
         ++browseSteps;
     }
 
     void pick() {
         const quotation::Category& row = quotation::categories()[std::size_t(picks % 9)];
-        const auto entries = counter_.openList(row);
+        const auto entries = m_counter.openList(row);
         ASSERT_FALSE(entries.empty()) << row.table;
-        counter_.pick(row, (picks / 9) % int(entries.size()));
+        m_counter.pick(row, (picks / 9) % int(entries.size()));
         ++picks;
     }
 
@@ -72,10 +72,10 @@ class Day {
     int picks = 0;
 
   private:
-    Counter& counter_;
-    controls::HScrollBar& scrollBar_;
-    int preset_ = 1;  // 办公, as start-up leaves it
-    bool right_ = true;
+    Counter& m_counter;
+    controls::HScrollBar& m_scrollBar;
+    int m_preset = 1;  // 办公, as start-up leaves it
+    bool m_right = true;
 };
 
 TEST(LongDay, TenThousandBrowseStepsAndTwoThousandPicksInBoundedMemory) {

@@ -18,15 +18,15 @@ constexpr auto kStartLimit = 60s;
 
 class UnreachableAtStart : public testing::Test {
   protected:
-    static void SetUpTestSuite() { display_ = new shelltest::XvfbDisplay(1024, 768); }
+    static void SetUpTestSuite() { m_display = new shelltest::XvfbDisplay(1024, 768); }
     static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
+        delete m_display;
+        m_display = nullptr;
     }
 
     // Starts the program against the host, checks its window and its end; the time to the window.
     double startAndClose(const std::string& host) {
-        ProgramRun run(*display_, host);
+        ProgramRun run(*m_display, host);
         const std::string window = run.waitForWindow(kStartLimit);
         EXPECT_FALSE(window.empty()) << host;
         if (window.empty()) return 0;
@@ -36,10 +36,10 @@ class UnreachableAtStart : public testing::Test {
         return seconds;
     }
 
-    static shelltest::XvfbDisplay* display_;
+    static shelltest::XvfbDisplay* m_display;
 };
 
-shelltest::XvfbDisplay* UnreachableAtStart::display_ = nullptr;
+shelltest::XvfbDisplay* UnreachableAtStart::m_display = nullptr;
 
 // The program's own start (measured with nothing listening, which is refused at once) plus the
 // connect time-out: the start with a silent server takes no longer than that and a second.

@@ -11,34 +11,35 @@ ProgramRun::ProgramRun(const shelltest::XvfbDisplay& display, std::optional<std:
 
 ProgramRun::ProgramRun(const shelltest::XvfbDisplay& display,
                        std::optional<testsupport::SettingsText> settings)
-    : display_(display) {
-    std::filesystem::copy_file(PEIZHI_PROGRAM, run_ / "peizhi");
-    if (settings) shelltest::writeFile(run_ / std::string(shell::settingsFileName), settings->text);
-    started_ = std::chrono::steady_clock::now();
-    child_ = std::make_unique<shelltest::ChildProcess>(shelltest::Launch{
-        {(run_ / "peizhi").string()}, {display_.environmentEntry(), "QT_QPA_PLATFORM=xcb"}});
+    : m_display(display) {
+    std::filesystem::copy_file(PEIZHI_PROGRAM, m_run / "peizhi");
+    if (settings)
+        shelltest::writeFile(m_run / std::string(shell::settingsFileName), settings->text);
+    m_started = std::chrono::steady_clock::now();
+    m_child = std::make_unique<shelltest::ChildProcess>(shelltest::Launch{
+        {(m_run / "peizhi").string()}, {m_display.environmentEntry(), "QT_QPA_PLATFORM=xcb"}});
 }
 
 std::vector<std::string> ProgramRun::xdotool(std::vector<std::string> arguments) {
-    return display_.xdotool(std::move(arguments));
+    return m_display.xdotool(std::move(arguments));
 }
 
 std::string ProgramRun::waitForWindow(std::chrono::milliseconds limit) {
     std::string window;
     shelltest::waitUntil(limit, [&] {
         const auto found = xdotool({"search", "--onlyvisible", "--pid",
-                                    std::to_string(child_->pid()), "--name", "^配置清单$"});
+                                    std::to_string(m_child->pid()), "--name", "^配置清单$"});
         if (!found.empty()) window = found.front();
-        return !window.empty() || !child_->running();
+        return !window.empty() || !m_child->running();
     });
-    found_ = std::chrono::steady_clock::now();
+    m_found = std::chrono::steady_clock::now();
     return window;
 }
 
 std::vector<std::string> ProgramRun::visibleWindowTitles() {
     std::vector<std::string> titles;
     for (const std::string& window :
-         xdotool({"search", "--onlyvisible", "--pid", std::to_string(child_->pid()), "--class",
+         xdotool({"search", "--onlyvisible", "--pid", std::to_string(m_child->pid()), "--class",
                   "peizhi"})) {
         const auto name = xdotool({"getwindowname", window});
         titles.push_back(name.empty() ? std::string() : name.front());
@@ -49,7 +50,7 @@ std::vector<std::string> ProgramRun::visibleWindowTitles() {
 std::optional<int> ProgramRun::closeWithEscape(const std::string& window) {
     xdotool({"windowfocus", "--sync", window});
     xdotool({"key", "Escape"});
-    return child_->waitForExit(std::chrono::seconds(10));
+    return m_child->waitForExit(std::chrono::seconds(10));
 }
 
 }  // namespace faults

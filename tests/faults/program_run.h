@@ -23,11 +23,11 @@ class ProgramRun {
     ProgramRun(const shelltest::XvfbDisplay& display,
                std::optional<testsupport::SettingsText> settings);
 
-    shelltest::ChildProcess& process() { return *child_; }
+    shelltest::ChildProcess& process() { return *m_child; }
     // The program's visible window titled 配置清单, waited for up to the limit; empty when none.
     std::string waitForWindow(std::chrono::milliseconds limit);
     // The time from the start to when waitForWindow() found the window.
-    std::chrono::duration<double> timeToWindow() const { return found_ - started_; }
+    std::chrono::duration<double> timeToWindow() const { return m_found - m_started; }
     // The titles of all the program's visible windows.
     std::vector<std::string> visibleWindowTitles();
     // Presses Esc in the window; the exit code (none when it did not end within 10 s).
@@ -36,10 +36,10 @@ class ProgramRun {
   private:
     std::vector<std::string> xdotool(std::vector<std::string> arguments);
 
-    const shelltest::XvfbDisplay& display_;
-    shelltest::TempFolder run_;
-    std::chrono::steady_clock::time_point started_, found_;
-    std::unique_ptr<shelltest::ChildProcess> child_;
+    const shelltest::XvfbDisplay& m_display;
+    shelltest::TempFolder m_run;
+    std::chrono::steady_clock::time_point m_started, m_found;
+    std::unique_ptr<shelltest::ChildProcess> m_child;
 };
 
 }  // namespace faults

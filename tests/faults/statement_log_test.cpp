@@ -50,18 +50,18 @@ class StatementLog : public testing::Test {
             "SELECT thread_id, command_type, argument FROM mysql.general_log "
             "WHERE user_host LIKE 'root2[%'",
             "mysql", kHost);
-        account_ += "== " + name + "\n";
-        for (std::size_t i = logged_; i < rows.size(); ++i) {
+        m_account += "== " + name + "\n";
+        for (std::size_t i = m_logged; i < rows.size(); ++i) {
             const std::string& command = rows[i].at(1);
             if (command == "Connect")
-                account_ += "connect " + std::to_string(connectionNumber(rows[i].at(0))) + "\n";
+                m_account += "connect " + std::to_string(connectionNumber(rows[i].at(0))) + "\n";
             else if (command == "Query")
-                account_ += rows[i].at(2) + "\n";
+                m_account += rows[i].at(2) + "\n";
             else
-                account_ += command + "\n";
+                m_account += command + "\n";
         }
-        logged_ = rows.size();
-        account_ += faults::describe(counter->screen());
+        m_logged = rows.size();
+        m_account += faults::describe(counter->screen());
     }
 
     // Compares the account with the one kept under the name, or keeps it.
@@ -69,29 +69,29 @@ class StatementLog : public testing::Test {
         const std::string path = std::string(PEIZHI_STATEMENT_LOGS) + "/" + name + ".txt";
         const char* write = std::getenv("PEIZHI_WRITE_STATEMENT_LOGS");
         if (write != nullptr && std::string_view(write) == "1") {
-            std::ofstream(path, std::ios::binary) << account_;
+            std::ofstream(path, std::ios::binary) << m_account;
             GTEST_SKIP() << "wrote " << path;
         }
         std::ifstream kept(path, std::ios::binary);
         ASSERT_TRUE(kept) << "no " << path << "; PEIZHI_WRITE_STATEMENT_LOGS=1 writes it";
         std::stringstream expected;
         expected << kept.rdbuf();
-        EXPECT_EQ(account_, expected.str());
+        EXPECT_EQ(m_account, expected.str());
     }
 
     // Connections numbered 1, 2, ... in the order they first appear, so that the account does
     // not depend on the server's thread ids.
     int connectionNumber(const std::string& thread) {
-        const auto [at, added] = connections_.emplace(thread, int(connections_.size()) + 1);
+        const auto [at, added] = m_connections.emplace(thread, int(m_connections.size()) + 1);
         return at->second;
     }
 
     std::unique_ptr<Counter> counter;
 
   private:
-    std::string account_;
-    std::size_t logged_ = 0;
-    std::map<std::string, int> connections_;
+    std::string m_account;
+    std::size_t m_logged = 0;
+    std::map<std::string, int> m_connections;
 };
 
 TEST_F(StatementLog, DemoCatalogue) {

@@ -20,8 +20,8 @@ void putText(ByteSet& out, const char* text) {
     while (*text) out.push_back(static_cast<unsigned char>(*text++));
 }
 
-const QRgb kSampleColours[] = {qRgb(255, 0, 0),   qRgb(0, 255, 0), qRgb(0, 0, 255),
-                               qRgb(255, 255, 0), qRgb(0, 0, 0),   qRgb(255, 255, 255)};
+const QRgb kSampleColors[] = {qRgb(255, 0, 0),   qRgb(0, 255, 0), qRgb(0, 0, 255),
+                              qRgb(255, 255, 0), qRgb(0, 0, 0),   qRgb(255, 255, 255)};
 
 // Palette index of each pixel of sampleImage() within kSampleColours.
 std::vector<unsigned char> sampleIndices() {
@@ -31,9 +31,9 @@ std::vector<unsigned char> sampleIndices() {
 std::vector<unsigned char> samplePalette() {
     std::vector<unsigned char> palette(768, 0);
     for (int i = 0; i < 6; ++i) {
-        palette[3 * i] = static_cast<unsigned char>(qRed(kSampleColours[i]));
-        palette[3 * i + 1] = static_cast<unsigned char>(qGreen(kSampleColours[i]));
-        palette[3 * i + 2] = static_cast<unsigned char>(qBlue(kSampleColours[i]));
+        palette[3 * i] = static_cast<unsigned char>(qRed(kSampleColors[i]));
+        palette[3 * i + 1] = static_cast<unsigned char>(qGreen(kSampleColors[i]));
+        palette[3 * i + 2] = static_cast<unsigned char>(qBlue(kSampleColors[i]));
     }
     return palette;
 }
@@ -134,12 +134,12 @@ void putPngChunk(ByteSet& out, const char* type, const ByteSet& data,
 }
 
 ByteSet pngHeader(std::uint32_t width, std::uint32_t height, unsigned char bitDepth,
-                  unsigned char colourType) {
+                  unsigned char colorType) {
     ByteSet out{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     ByteSet ihdr;
     putBigEndian(ihdr, width);
     putBigEndian(ihdr, height);
-    ihdr.insert(ihdr.end(), {bitDepth, colourType, 0, 0, 0});
+    ihdr.insert(ihdr.end(), {bitDepth, colorType, 0, 0, 0});
     putPngChunk(out, "IHDR", ihdr);
     return out;
 }
@@ -294,7 +294,7 @@ QImage sampleImage() {
     QImage image(4, 3, QImage::Format_RGB32);
     const auto indices = sampleIndices();
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) image.setPixel(x, y, kSampleColours[indices[y * 4 + x]]);
+        for (int x = 0; x < 4; ++x) image.setPixel(x, y, kSampleColors[indices[y * 4 + x]]);
     return image;
 }
 

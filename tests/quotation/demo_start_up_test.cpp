@@ -17,11 +17,11 @@ class DemoStartUp : public QuotationWindowTest {
   protected:
     void SetUp() override {
         QuotationWindowTest::SetUp();
-        testsupport::loadDemoCatalogue(database_);
+        testsupport::loadDemoCatalogue(m_database);
     }
 
     std::vector<std::vector<std::string>> query(const std::string& sql) {
-        return testsupport::adminQuery(sql, database_);
+        return testsupport::adminQuery(sql, m_database);
     }
 
     // The first dj (and pf) of a name, as the administrator reads it.

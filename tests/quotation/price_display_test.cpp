@@ -72,7 +72,7 @@ class PriceDisplay : public QuotationWindowTest {
 
     std::map<QString, QRect> geometries() {
         std::map<QString, QRect> all;
-        for (QWidget* widget : window_->findChildren<QWidget*>())
+        for (QWidget* widget : m_window->findChildren<QWidget*>())
             if (!widget->objectName().isEmpty() && !widget->isWindow() &&
                 !widget->objectName().startsWith(QStringLiteral("qt_")))
                 all[widget->objectName()] = widget->geometry();
@@ -135,7 +135,7 @@ TEST_F(PriceDisplay, EveryPriceAndTheTotalShowTheirWholeCaption) {
         EXPECT_EQ(rect, before.at(name)) << name.toStdString() << " moved";
 
     // For a look: the prices in their rows, the scroll bar at rest at the first of three rows.
-    const QPixmap shot = window_->grab();
+    const QPixmap shot = m_window->grab();
     shot.save(QStringLiteral(QUOTATION_TEST_OUTPUT "/quotation-whole-prices.png"));
     shot.copy(QRect(0, 80, 300, 40))
         .scaled(900, 120)

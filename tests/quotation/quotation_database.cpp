@@ -44,23 +44,23 @@ std::string hexLiteral(const runtime::ByteSet& bytes) {
 
 void QuotationDatabaseTest::SetUp() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    database_ = testsupport::databaseNameFor(test->test_suite_name(), test->name());
-    testsupport::recreateDatabase(database_);
+    m_database = testsupport::databaseNameFor(test->test_suite_name(), test->name());
+    testsupport::recreateDatabase(m_database);
     fill(kSchema);
 }
 
 void QuotationDatabaseTest::TearDown() {
-    testsupport::dropDatabase(database_);
+    testsupport::dropDatabase(m_database);
 }
 
 void QuotationDatabaseTest::fill(std::string_view sql) {
-    testsupport::runAdminSql(sql, database_);
+    testsupport::runAdminSql(sql, m_database);
 }
 
 catalogue::SessionHandle QuotationDatabaseTest::connectAsShop() {
     const catalogue::SessionHandle session =
         catalogue::connect(testsupport::testDatabaseHost(), testsupport::kShopUser,
-                           testsupport::shopPassword(), database_, testsupport::kPort);
+                           testsupport::shopPassword(), m_database, testsupport::kPort);
     catalogue::execute(session, catalogue::kSetNames);
     return session;
 }

@@ -29,7 +29,7 @@ class QuotationDatabaseTest : public testing::Test {
     // A session of the shop's account on the database, switched to GBK.
     catalogue::SessionHandle connectAsShop();
 
-    std::string database_;
+    std::string m_database;
 };
 
 }  // namespace quotationtest

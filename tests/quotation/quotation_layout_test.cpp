@@ -156,14 +156,14 @@ QString designCaption(const QObject& control) {
 
 class QuotationLayout : public testing::Test {
   protected:
-    QWidget& window() { return window_; }
+    QWidget& window() { return m_window; }
     QWidget* control(const char* name) {
         return window().findChild<QWidget*>(QString::fromUtf8(name));
     }
 
-    quotation::QuotationState state_;
+    quotation::QuotationState m_state;
     // Without its creation handler the window stays as its form made it.
-    quotation::QuotationWindow window_{state_};
+    quotation::QuotationWindow m_window{m_state};
 };
 
 TEST(QuotationCategories, FollowTheCatalogueTablesAndCarryTheirTexts) {
@@ -217,7 +217,7 @@ TEST_F(QuotationLayout, ControlsEarlierInTheStackingListLieAboveLaterOnesOfTheir
     }
 }
 
-TEST_F(QuotationLayout, TheControlsCarryTheirColoursAndFonts) {
+TEST_F(QuotationLayout, TheControlsCarryTheirColorsAndFonts) {
     const QColor grey(128, 128, 128), green(0, 128, 0), face(227, 227, 227);
     const struct {
         const char* name;

@@ -34,7 +34,7 @@ struct ShownDisplay : quotation::QuotationDisplay {
     void showPartList(std::size_t row, const std::vector<Text>& names) override {
         lists[row] = names;
     }
-    void showSamePartList(std::size_t row) override { ++sameLists[row]; }
+    void clearPartListSelection(std::size_t row) override { ++sameLists[row]; }
     void showCategoryCaption(std::size_t row, const Text& caption) override {
         captions[row] = caption;
     }
@@ -58,25 +58,25 @@ struct ShownDisplay : quotation::QuotationDisplay {
 class QuotationTest : public QuotationDatabaseTest {
   protected:
     void TearDown() override {
-        catalogue::disconnect(state_.session());
+        catalogue::disconnect(m_state.session());
         QuotationDatabaseTest::TearDown();
     }
 
     // The quotation on the shop's session, as the window has it after its creation.
     quotation::Quotation& open() {
-        state_.setSession(connectAsShop());
-        EXPECT_NE(state_.session(), 0);
-        quotation_.initialise();
-        return quotation_;
+        m_state.setSession(connectAsShop());
+        EXPECT_NE(m_state.session(), 0);
+        m_quotation.initialise();
+        return m_quotation;
     }
 
-    std::string name(Row row) const { return utf8(quotation_.row(row).name); }
-    std::string price(Row row) const { return utf8(quotation_.row(row).price); }
-    std::string total() const { return utf8(quotation_.total()); }
+    std::string name(Row row) const { return utf8(m_quotation.row(row).name); }
+    std::string price(Row row) const { return utf8(m_quotation.row(row).price); }
+    std::string total() const { return utf8(m_quotation.total()); }
 
-    quotation::QuotationState state_;
-    ShownDisplay shown_;
-    quotation::Quotation quotation_{state_, shown_};
+    quotation::QuotationState m_state;
+    ShownDisplay m_shown;
+    quotation::Quotation m_quotation{m_state, m_shown};
 };
 
 std::vector<std::string> utf8s(const std::vector<Text>& texts) {
@@ -102,8 +102,8 @@ TEST_F(QuotationTest, AListHoldsEachNameOnceInServerOrderAndFollowsTheTableAsItI
     ASSERT_TRUE(quotation.showCategoryChoice(cpu));
     EXPECT_EQ(utf8s(*quotation.row(cpu).parts),
               (std::vector<std::string>{"B", "A", "C", "b", "C "}));
-    EXPECT_EQ(shown_.lists[cpu], *quotation.row(cpu).parts);
-    EXPECT_EQ(shown_.states[cpu], RowState::openChoice) << "shown while its list drops down";
+    EXPECT_EQ(m_shown.lists[cpu], *quotation.row(cpu).parts);
+    EXPECT_EQ(m_shown.states[cpu], RowState::openChoice) << "shown while its list drops down";
     quotation.endCategoryChoice(cpu);
     EXPECT_EQ(quotation.row(cpu).state, RowState::showingPart);
 
@@ -125,8 +125,8 @@ TEST_F(QuotationTest, AListFilledAgainFromAnUnchangedTableIsTheSameList) {
     const auto filled = [&](std::vector<std::string> expected, int same) {
         ASSERT_TRUE(quotation.fillPartList(cpu));
         EXPECT_EQ(utf8s(*quotation.row(cpu).parts), expected);
-        EXPECT_EQ(utf8s(shown_.lists[cpu]), expected);
-        EXPECT_EQ(shown_.sameLists[cpu], same);
+        EXPECT_EQ(utf8s(m_shown.lists[cpu]), expected);
+        EXPECT_EQ(m_shown.sameLists[cpu], same);
     };
     filled({"B", "A", "C"}, 0);
     filled({"B", "A", "C"}, 1);
@@ -146,7 +146,7 @@ TEST_F(QuotationTest, AClickOnATableThatNeverHadPartsOpensNoList) {
     EXPECT_FALSE(quotation.showCategoryChoice(srq));
     EXPECT_FALSE(quotation.row(srq).parts.has_value());
     EXPECT_EQ(quotation.row(srq).state, RowState::showingPart);
-    EXPECT_FALSE(shown_.lists.contains(srq));
+    EXPECT_FALSE(m_shown.lists.contains(srq));
 }
 
 TEST_F(QuotationTest, APickShowsNameAndPriceAsStoredAndAddsItsIntegerPartToTheTotal) {
@@ -161,15 +161,15 @@ TEST_F(QuotationTest, APickShowsNameAndPriceAsStoredAndAddsItsIntegerPartToTheTo
     EXPECT_EQ(name(cpu), "i5");
     EXPECT_EQ(price(cpu), "1299.50") << "the first row of that name";
     EXPECT_EQ(total(), "1438");
-    EXPECT_EQ(shown_.total, quotation.total());
+    EXPECT_EQ(m_shown.total, quotation.total());
     EXPECT_EQ(quotation.row(cpu).state, RowState::showingPart);
 
     quotation.selectPart(cpu, "Intel's i7");  // priced although its name holds a quote
     EXPECT_EQ(name(cpu), "Intel's i7");
     EXPECT_EQ(price(cpu), "2399");
     EXPECT_EQ(total(), "2538");
-    EXPECT_EQ(shown_.names[cpu], quotation.row(cpu).name);
-    EXPECT_EQ(shown_.prices[cpu], quotation.row(cpu).price);
+    EXPECT_EQ(m_shown.names[cpu], quotation.row(cpu).name);
+    EXPECT_EQ(m_shown.prices[cpu], quotation.row(cpu).price);
 }
 
 TEST_F(QuotationTest, PickingTheEmptyEntryEmptiesTheRowAndTakesItsPriceOffTheTotal) {
@@ -213,19 +213,19 @@ TEST_F(QuotationTest, PickingACaseShowsItsPictureAndTheEmptyEntryLoadsTheHiddenN
     auto& quotation = open();
     quotation.selectPart(jx, "O11");
     EXPECT_EQ(quotation.casePicture(), png);
-    EXPECT_EQ(shown_.picture, png);
+    EXPECT_EQ(m_shown.picture, png);
     quotation.selectPart(jx, "H5");
     EXPECT_TRUE(quotation.casePicture().empty());
     EXPECT_EQ(price(jx), "599");
     EXPECT_EQ(total(), "599");
 
     quotation.selectPart(jx, "O11");
-    const int writes = shown_.pictureWrites;
+    const int writes = m_shown.pictureWrites;
     quotation.selectPart(jx, "");
-    EXPECT_EQ(shown_.pictureWrites, writes + 1);
+    EXPECT_EQ(m_shown.pictureWrites, writes + 1);
     EXPECT_EQ(quotation.casePicture(), png);
     quotation.selectPart(cpu, "");
-    EXPECT_EQ(shown_.pictureWrites, writes + 1) << "only the case row shows a picture";
+    EXPECT_EQ(m_shown.pictureWrites, writes + 1) << "only the case row shows a picture";
 }
 
 // ---- presets
@@ -242,28 +242,28 @@ TEST_F(QuotationTest, AThreeRowPresetShowsItsCountAndBrowsingStepsThroughIt) {
         "  ('T3', 'i9', '第三')");
     auto& quotation = open();
     quotation.choosePreset(graphics);
-    EXPECT_EQ(utf8(shown_.presetCaptions[graphics]), "图形(3)");
-    EXPECT_EQ(shown_.maximum, 3);
-    EXPECT_EQ(shown_.position, 0);
+    EXPECT_EQ(utf8(m_shown.presetCaptions[graphics]), "图形(3)");
+    EXPECT_EQ(m_shown.maximum, 3);
+    EXPECT_EQ(m_shown.position, 0);
     EXPECT_EQ(name(cpu), "i5");
     EXPECT_EQ(utf8(quotation.remarks()), "第一");
     EXPECT_EQ(utf8(quotation.configurationCaption()), "图形配置T1");
     EXPECT_EQ(total(), "1000");
 
     quotation.browsePreset(1);
-    EXPECT_EQ(shown_.maximum, 2);
+    EXPECT_EQ(m_shown.maximum, 2);
     EXPECT_EQ(quotation.presetPosition(), 1);
     EXPECT_EQ(name(cpu), "i7");
-    EXPECT_EQ(utf8(shown_.remarks), "第二");
-    EXPECT_EQ(utf8(shown_.configuration), "图形配置T2");
+    EXPECT_EQ(utf8(m_shown.remarks), "第二");
+    EXPECT_EQ(utf8(m_shown.configuration), "图形配置T2");
     EXPECT_EQ(price(cpu), "2000");
     EXPECT_EQ(utf8(quotation.presetCaption(graphics)), "图形(3)");
 
     // Right after a load the scroll bar reaches the row count, which holds no row.
     quotation.choosePreset(graphics);
-    ASSERT_EQ(shown_.maximum, 3);
+    ASSERT_EQ(m_shown.maximum, 3);
     quotation.browsePreset(3);
-    EXPECT_EQ(shown_.maximum, 2);
+    EXPECT_EQ(m_shown.maximum, 2);
     EXPECT_EQ(name(cpu), "i5");
     EXPECT_EQ(utf8(quotation.configurationCaption()), "图形配置T1");
 }
@@ -277,17 +277,17 @@ TEST_F(QuotationTest, CreationLoadsAllFourPresetsAndLeavesTheOfficeOneCurrent) {
         "INSERT INTO bgpzd (dh, cpu, xk, bz) VALUES ('B1', 'i5', 'RTX 4060', '办公'),"
         "  ('B2', 'i7', '', '');");
     auto& quotation = open();
-    EXPECT_EQ(utf8(shown_.presetCaptions[graphics]), "图形(3)");
-    EXPECT_EQ(utf8(shown_.presetCaptions[special]), "特价(1)");
-    EXPECT_EQ(utf8(shown_.presetCaptions[gaming]), "游戏(2)");
-    EXPECT_EQ(utf8(shown_.presetCaptions[office]), "办公(2)");
-    EXPECT_EQ(utf8(state_.currentPresetTable), "bgpzd");
-    EXPECT_EQ(utf8(state_.currentPresetLabel), "办公");
-    EXPECT_EQ(utf8(shown_.configuration), "办公配置B1");
-    EXPECT_EQ(shown_.maximum, 2);
-    EXPECT_EQ(shown_.position, 0);
-    EXPECT_EQ(utf8(shown_.captions[cpu]), "处理器");
-    EXPECT_EQ(utf8(shown_.captions[zb]), "主  板");
+    EXPECT_EQ(utf8(m_shown.presetCaptions[graphics]), "图形(3)");
+    EXPECT_EQ(utf8(m_shown.presetCaptions[special]), "特价(1)");
+    EXPECT_EQ(utf8(m_shown.presetCaptions[gaming]), "游戏(2)");
+    EXPECT_EQ(utf8(m_shown.presetCaptions[office]), "办公(2)");
+    EXPECT_EQ(utf8(m_state.currentPresetTable), "bgpzd");
+    EXPECT_EQ(utf8(m_state.currentPresetLabel), "办公");
+    EXPECT_EQ(utf8(m_shown.configuration), "办公配置B1");
+    EXPECT_EQ(m_shown.maximum, 2);
+    EXPECT_EQ(m_shown.position, 0);
+    EXPECT_EQ(utf8(m_shown.captions[cpu]), "处理器");
+    EXPECT_EQ(utf8(m_shown.captions[zb]), "主  板");
     // Refreshed twice at start, the graphics card is composed once and keeps its price.
     EXPECT_EQ(name(xk), "RTX 4060/鲁大师402000");
     EXPECT_EQ(price(xk), "2299");
@@ -332,14 +332,14 @@ TEST_F(QuotationTest, AnEmptyPresetEmptiesTheNamesAndRemarksButKeepsPricesAndCap
     auto& quotation = open();
     ASSERT_EQ(total(), "3000");
     quotation.choosePreset(special);
-    EXPECT_FALSE(shown_.presetCaptions.contains(special));
+    EXPECT_FALSE(m_shown.presetCaptions.contains(special));
     EXPECT_EQ(utf8(quotation.presetCaption(special)), "特价");
-    EXPECT_EQ(utf8(shown_.configuration), "特价配置");
+    EXPECT_EQ(utf8(m_shown.configuration), "特价配置");
     EXPECT_EQ(name(cpu), "");
-    EXPECT_EQ(utf8(shown_.remarks), "");
+    EXPECT_EQ(utf8(m_shown.remarks), "");
     EXPECT_EQ(price(cpu), "3000");
     EXPECT_EQ(total(), "3000");
-    EXPECT_EQ(shown_.maximum, 0);
+    EXPECT_EQ(m_shown.maximum, 0);
 }
 
 // ---- clock

@@ -22,19 +22,19 @@ QuotationWindowTest::QuotationWindowTest() = default;
 QuotationWindowTest::~QuotationWindowTest() = default;
 
 void QuotationWindowTest::TearDown() {
-    delete window_.data();
-    catalogue::disconnect(state_.session());
+    delete m_window.data();
+    catalogue::disconnect(m_state.session());
     QuotationDatabaseTest::TearDown();
 }
 
 void QuotationWindowTest::openWindow() {
-    state_.setSession(connectAsShop());
-    ASSERT_NE(state_.session(), 0);
+    m_state.setSession(connectAsShop());
+    ASSERT_NE(m_state.session(), 0);
     quotation::TimeSource time = [this] { return clockTime; };
     if (systemClock) time = runtime::now;
-    window_ = new quotation::QuotationWindow(state_, time);
-    windows_.load(window_, [this] { window_->initialise(); });
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    m_window = new quotation::QuotationWindow(m_state, time);
+    m_windows.load(m_window, [this] { m_window->initialise(); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
 }
 
 std::string QuotationWindowTest::content(std::string_view editBox) {
@@ -81,7 +81,7 @@ const quotation::Category& QuotationWindowTest::row(std::string_view table) {
 }
 
 quotation::Quote QuotationWindowTest::shownQuote() {
-    return window_->shownQuote();
+    return m_window->shownQuote();
 }
 
 }  // namespace quotationtest

@@ -38,8 +38,8 @@ class QuotationWindowTest : public QuotationDatabaseTest {
     template <class Kind = QWidget>
     Kind& control(std::string_view name) {
         Kind* found =
-            window_
-                ? window_->findChild<Kind*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
+            m_window
+                ? m_window->findChild<Kind*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
                 : nullptr;
         if (!found) throw std::logic_error("no such control: " + std::string(name));
         return *found;
@@ -67,9 +67,9 @@ class QuotationWindowTest : public QuotationDatabaseTest {
     runtime::DateTime clockTime{};
     bool systemClock = false;
 
-    shell::ProgramState state_;
-    shell::ProgramWindows windows_;
-    QPointer<quotation::QuotationWindow> window_;  // while loaded
+    shell::ProgramState m_state;
+    shell::ProgramWindows m_windows;
+    QPointer<quotation::QuotationWindow> m_window;  // while loaded
 };
 
 }  // namespace quotationtest

@@ -17,21 +17,21 @@ namespace {
 class QuotationWindow : public testing::Test {
   protected:
     ~QuotationWindow() override {
-        delete window_.data();
-        delete startUpWindow_.data();
+        delete m_window.data();
+        delete m_startUpWindow.data();
     }
 
     // The quotation window without a session, loaded as start-up loads it.
     QWidget& load() {
-        window_ = new quotation::QuotationWindow(state_);
-        windows_.load(window_, [this] { window_->initialise(); });
-        return *window_;
+        m_window = new quotation::QuotationWindow(m_state);
+        m_windows.load(m_window, [this] { m_window->initialise(); });
+        return *m_window;
     }
 
-    quotation::QuotationState state_;
-    shell::ProgramWindows windows_;
-    QPointer<quotation::QuotationWindow> window_;
-    QPointer<QWidget> startUpWindow_;
+    quotation::QuotationState m_state;
+    shell::ProgramWindows m_windows;
+    QPointer<quotation::QuotationWindow> m_window;
+    QPointer<QWidget> m_startUpWindow;
 };
 
 TEST_F(QuotationWindow, IsCaptionedFixedAtItsOuterSizeAndCentredOnTheFullScreen) {
@@ -56,11 +56,11 @@ TEST_F(QuotationWindow, HasMinimiseAndCloseButtonsButNoMaximise) {
 }
 
 TEST_F(QuotationWindow, TheStartUpWindowStaysInvisible) {
-    startUpWindow_ = new QWidget;
-    Ui::StartUpWindow().setupUi(startUpWindow_);
-    windows_.load(startUpWindow_);
-    EXPECT_EQ(startUpWindow_->objectName(), QStringLiteral("启动窗口"));
-    EXPECT_FALSE(startUpWindow_->isVisible());
+    m_startUpWindow = new QWidget;
+    Ui::StartUpWindow().setupUi(m_startUpWindow);
+    m_windows.load(m_startUpWindow);
+    EXPECT_EQ(m_startUpWindow->objectName(), QStringLiteral("启动窗口"));
+    EXPECT_FALSE(m_startUpWindow->isVisible());
 }
 
 TEST(CentredPlace, DividesTheFreeSpaceInIntegersTowardZero) {

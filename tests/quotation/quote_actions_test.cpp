@@ -23,43 +23,43 @@ class QuoteActionsTest : public testing::Test {
   protected:
     void SetUp() override {
         keepQtSettingsInTheBuildFolder();
-        window_.resize(395, 300);
-        label_ = new QLabel(QStringLiteral("标签"), &window_);
-        label_->setGeometry(10, 10, 100, 20);
-        edit_ = new QLineEdit(&window_);
-        edit_->setGeometry(10, 40, 100, 20);
-        new quotation::QuoteActions(window_, [this] { return quote_; });
-        window_.show();
-        QApplication::setActiveWindow(&window_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        m_window.resize(395, 300);
+        m_label = new QLabel(QStringLiteral("标签"), &m_window);
+        m_label->setGeometry(10, 10, 100, 20);
+        m_edit = new QLineEdit(&m_window);
+        m_edit->setGeometry(10, 40, 100, 20);
+        new quotation::QuoteActions(m_window, [this] { return m_quote; });
+        m_window.show();
+        QApplication::setActiveWindow(&m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
         QGuiApplication::clipboard()->clear();
     }
 
     void press(Qt::Key key) {
-        QApplication::setActiveWindow(&window_);  // a dialog closed before may have taken it
-        QTest::keyClick(&window_, key, Qt::ControlModifier);
+        QApplication::setActiveWindow(&m_window);  // a dialog closed before may have taken it
+        QTest::keyClick(&m_window, key, Qt::ControlModifier);
     }
 
     // Through the window system, which turns the press into a context menu request.
     void rightClick(QPoint at) {
-        QTest::mouseClick(window_.windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseClick(m_window.windowHandle(), Qt::RightButton, {}, at);
     }
 
-    QWidget window_;
-    QLabel* label_ = nullptr;
-    QLineEdit* edit_ = nullptr;
-    quotation::Quote quote_ = knownQuote();
-    QTemporaryDir folder_;
+    QWidget m_window;
+    QLabel* m_label = nullptr;
+    QLineEdit* m_edit = nullptr;
+    quotation::Quote m_quote = knownQuote();
+    QTemporaryDir m_folder;
 };
 
 TEST_F(QuoteActionsTest, CtrlCCopiesTheQuoteShownNowAsUnicodeText) {
     press(Qt::Key_C);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied && copied->hasText());
-    EXPECT_EQ(copied->text(), quotation::clipboardText(quote_));
+    EXPECT_EQ(copied->text(), quotation::clipboardText(m_quote));
     EXPECT_TRUE(copied->text().contains(QStringLiteral("英特尔 酷睿 i5-12400F 盒装\t749")));
 
-    quote_.rows[0].name = gbk(u8"AMD 锐龙5 7500F");
+    m_quote.rows[0].name = gbk(u8"AMD 锐龙5 7500F");
     press(Qt::Key_C);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
         QStringLiteral("处理器\tAMD 锐龙5 7500F\t749\n")));
@@ -80,7 +80,7 @@ TEST_F(QuoteActionsTest, CtrlSOffersADatedNameInTheDocumentsFolderAndSavesThePdf
             c.documentsFolder ? fakeHome.filePath(QStringLiteral("Documents")) : fakeHome.path();
         if (c.documentsFolder) QDir(fakeHome.path()).mkdir(QStringLiteral("Documents"));
         const QString saved =
-            folder_.filePath(QStringLiteral("quote-%1.pdf").arg(c.documentsFolder));
+            m_folder.filePath(QStringLiteral("quote-%1.pdf").arg(c.documentsFolder));
 
         const QDateTime before = QDateTime::currentDateTime();
         QString offered;
@@ -104,7 +104,7 @@ TEST_F(QuoteActionsTest, CtrlSOffersADatedNameInTheDocumentsFolderAndSavesThePdf
 }
 
 TEST_F(QuoteActionsTest, CtrlPPrintsTheSameSheetThroughThePrintDialog) {
-    const QString printed = folder_.filePath(QStringLiteral("printed.pdf"));
+    const QString printed = m_folder.filePath(QStringLiteral("printed.pdf"));
     const bool answered = answerWhile<QPrintDialog>(
         [&] { press(Qt::Key_P); },
         [&](QPrintDialog& dialog) {
@@ -128,9 +128,9 @@ TEST_F(QuoteActionsTest, ARightClickWhereNoControlTakesItOpensTheMenuOfTheThreeA
         bool ours;
     };
     const Case cases[] = {
-        {"the window itself", &window_, QPoint(300, 200), true},
-        {"a label, which has no menu of its own", label_, QPoint(5, 5), true},
-        {"a text field, which keeps its own menu", edit_, QPoint(5, 5), false},
+        {"the window itself", &m_window, QPoint(300, 200), true},
+        {"a label, which has no menu of its own", m_label, QPoint(5, 5), true},
+        {"a text field, which keeps its own menu", m_edit, QPoint(5, 5), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,7 +141,7 @@ TEST_F(QuoteActionsTest, ARightClickWhereNoControlTakesItOpensTheMenuOfTheThreeA
             menu.close();
         };
         // Ours runs its own loop; a text field's menu pops up and returns at once.
-        const bool ran = answerWhile<QMenu>([&] { rightClick(c.target->mapTo(&window_, c.at)); },
+        const bool ran = answerWhile<QMenu>([&] { rightClick(c.target->mapTo(&m_window, c.at)); },
                                             read, QApplication::activePopupWidget);
         if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()); !ran && popup)
             read(*popup);
@@ -161,7 +161,7 @@ TEST_F(QuoteActionsTest, ARightClickWhereNoControlTakesItOpensTheMenuOfTheThreeA
                            menu.close();
                        },
                        QApplication::activePopupWidget);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), quotation::clipboardText(quote_));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), quotation::clipboardText(m_quote));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class WindowQuote : public QuotationWindowTest {
     }
 
     quotation::Quote shown() { return shownQuote(); }
-    QWidget& window() { return *window_; }
+    QWidget& window() { return *m_window; }
     // The window active again first: a list, dialog or message box closed before may have had it.
     void press(Qt::Key key) {
         QApplication::setActiveWindow(&window());
@@ -85,19 +85,19 @@ TEST_F(WindowQuote, ReadsTheRowsInTheWindowsOrderAndAnEmptiedRowAsEmpty) {
 // While it lives a root process acts as nobody, so that permission bits hold for it too.
 class AsOrdinaryUser {
   public:
-    AsOrdinaryUser() : root_(geteuid() == 0) {
-        if (root_) {
+    AsOrdinaryUser() : m_root(geteuid() == 0) {
+        if (m_root) {
             EXPECT_EQ(seteuid(65534), 0);
         }
     }
     ~AsOrdinaryUser() {
-        if (root_) {
+        if (m_root) {
             EXPECT_EQ(seteuid(0), 0);
         }
     }
 
   private:
-    bool root_;
+    bool m_root;
 };
 
 TEST_F(WindowQuote, ASaveThatFailsSaysSoAndChangesNothing) {
@@ -146,7 +146,7 @@ TEST_F(WindowQuote, ASaveThatFailsSaysSoAndChangesNothing) {
             << reported.toStdString();
         EXPECT_TRUE(reported.contains(c.path));
         EXPECT_FALSE(QFile::exists(c.path));
-        EXPECT_TRUE(window_);
+        EXPECT_TRUE(m_window);
         const quotation::Quote after = shown();
         EXPECT_EQ(quotation::clipboardText(after), quotation::clipboardText(before));
         EXPECT_EQ(after.caption, before.caption);
@@ -164,9 +164,9 @@ TEST_F(WindowQuote, EnterStillMovesNoFocusAndEscStillClosesTheWindow) {
     QTest::keyClick(&button, Qt::Key_Enter);
     EXPECT_TRUE(button.hasFocus());
     QTest::keyClick(&button, Qt::Key_Escape, Qt::ControlModifier);
-    EXPECT_TRUE(window_);
+    EXPECT_TRUE(m_window);
     QTest::keyClick(&button, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window; }));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class WindowAccessibility : public QuotationWindowTest {
 TEST_F(WindowAccessibility, EveryControlHasANameAndADescriptionAndTheRowsSayTheirCategory) {
     openWindow();
     std::map<std::string, QAccessibleInterface*> found;
-    walk(accessibleOf(*window_), found);
+    walk(accessibleOf(*m_window), found);
     for (const auto& [name, face] : found) {
         EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << name;
         EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << name;

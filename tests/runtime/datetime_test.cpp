@@ -166,13 +166,13 @@ TEST(DateTimeText, WritesTheDateAndTheTimeDownToTheLastNonZeroField) {
 class LocalClock : public testing::Test {
   protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
+        if (const char* tz = std::getenv("TZ")) m_saved = tz;
         setenv("TZ", "CST-8", 1);
         tzset();
     }
     void TearDown() override {
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
+        if (m_saved) {
+            setenv("TZ", m_saved->c_str(), 1);
         } else {
             unsetenv("TZ");
         }
@@ -188,7 +188,7 @@ class LocalClock : public testing::Test {
     }
 
   private:
-    std::optional<std::string> saved_;
+    std::optional<std::string> m_saved;
 };
 
 std::time_t secondsNow() {

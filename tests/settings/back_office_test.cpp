@@ -65,11 +65,13 @@ class BackOffice : public testing::Test {
                                  "", kHost);
         ASSERT_TRUE(
             shelltest::runForOutput({"cmake", "--install", PEIZHI_BUILD_DIR, "--prefix", "/usr"},
-                                    {"DESTDIR=" + installed_.path().string()}));
+                                    {"DESTDIR=" + m_installed.path().string()}));
     }
     void TearDown() override { testsupport::runDbServer("stop", kHost); }
 
-    fs::path installed(const std::string& path) const { return installed_.path() / path.substr(1); }
+    fs::path installed(const std::string& path) const {
+        return m_installed.path() / path.substr(1);
+    }
 
     // The installed settings file with the shop's host and password.
     void setUpSettings() {
@@ -78,7 +80,7 @@ class BackOffice : public testing::Test {
         text = std::regex_replace(text, std::regex("\nhost=[^\n]*"), "\nhost=" + kHost);
         text = std::regex_replace(text, std::regex("\npassword=[^\n]*"), "\npassword=" + kPassword);
         shelltest::writeFile(file, text);
-        settings_ = text;
+        m_settings = text;
     }
 
     // The installed peizhi-check with the settings beside it; its exit code and output.
@@ -86,8 +88,8 @@ class BackOffice : public testing::Test {
         return run(quoted(installed(std::string(PEIZHI_INSTALL_DIR) + "/peizhi-check").string()));
     }
 
-    shelltest::TempFolder installed_;
-    std::string settings_;
+    shelltest::TempFolder m_installed;
+    std::string m_settings;
 };
 
 TEST_F(BackOffice, TheInstalledSqlOnAFreshServerGivesAPricedWindowToAReadOnlyAccount) {
@@ -139,7 +141,7 @@ TEST_F(BackOffice, TheInstalledSqlOnAFreshServerGivesAPricedWindowToAReadOnlyAcc
     EXPECT_EQ(code, 0) << output;
     EXPECT_EQ(output.find(kPassword), std::string::npos) << output;
 
-    Counter counter(testsupport::SettingsText{settings_});
+    Counter counter(testsupport::SettingsText{m_settings});
     ASSERT_NE(counter.session(), 0);
     const faults::Screen screen = counter.screen();
     for (const auto& row : screen.rows) EXPECT_FALSE(row.price.empty()) << row.button;

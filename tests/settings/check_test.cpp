@@ -81,26 +81,26 @@ void serverCertificate(const std::string& variant) {
 class CheckFixture : public testing::Test {
   protected:
     CheckFixture() {
-        fs::permissions(folder_.path(), fs::perms(0755));
+        fs::permissions(m_folder.path(), fs::perms(0755));
         for (const char* name : {"ca.pem", "other-ca.pem", "client-cert.pem", "client-key.pem"}) {
-            fs::copy_file(kCertificates / name, folder_ / name);
-            fs::permissions(folder_ / name, fs::perms(0644));
+            fs::copy_file(kCertificates / name, m_folder / name);
+            fs::permissions(m_folder / name, fs::perms(0644));
         }
     }
 
     std::string tls(const char* authority = "ca.pem") const {
-        return "ssl-ca=" + (folder_ / authority).string() +
-               "\nssl-cert=" + (folder_ / "client-cert.pem").string() +
-               "\nssl-key=" + (folder_ / "client-key.pem").string() + "\n";
+        return "ssl-ca=" + (m_folder / authority).string() +
+               "\nssl-cert=" + (m_folder / "client-cert.pem").string() +
+               "\nssl-key=" + (m_folder / "client-key.pem").string() + "\n";
     }
     fs::path settings(const std::string& text, fs::perms mode = fs::perms(0644)) const {
-        const fs::path file = folder_ / "peizhi.cnf";
+        const fs::path file = m_folder / "peizhi.cnf";
         shelltest::writeFile(file, text);
         fs::permissions(file, mode);
         return file;
     }
 
-    TempFolder folder_;
+    TempFolder m_folder;
 };
 
 void expectStops(const CheckRun& run, std::size_t step, const std::string& mention) {
@@ -170,7 +170,7 @@ TEST_F(CheckFixture, NamesTheStepWhereEachCauseStopsTheWindow) {
          "[peizhi]\nhost=" + kHost + "\npassword=" + wrongPassword + "\n" + tls(), 5,
          "Access denied for user 'root2'@'"},
         {"no client certificate where the server asks for one",
-         testsupport::settingsFor(kHost, "ssl-ca=" + (folder_ / "ca.pem").string() + "\n"), 5,
+         testsupport::settingsFor(kHost, "ssl-ca=" + (m_folder / "ca.pem").string() + "\n"), 5,
          "Access denied for user 'root2'@'"},
     };
     for (const Case& c : cases) {
@@ -180,7 +180,7 @@ TEST_F(CheckFixture, NamesTheStepWhereEachCauseStopsTheWindow) {
         const bool keyHidden = std::string(c.what).find("client key") != std::string::npos;
         // As root the key is the owner's alone, as a key of mode 0600 is; otherwise no one's.
         const fs::perms hidden = root ? fs::perms(0600) : fs::perms::none;
-        fs::permissions(folder_ / "client-key.pem", keyHidden ? hidden : fs::perms(0644));
+        fs::permissions(m_folder / "client-key.pem", keyHidden ? hidden : fs::perms(0644));
         const CheckRun run = runCheck(file, c.asNobody);
         expectStops(run, c.step, c.mention);
         EXPECT_EQ(run.text().find(testsupport::shopPassword()), std::string::npos);
@@ -202,25 +202,25 @@ class FullListener {
         where.sin_port = htons(testsupport::kPort);
         inet_pton(AF_INET, address.c_str(), &where.sin_addr);
         const int on = 1;
-        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
-            listen(listener_, 0) != 0)
+        setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
+            listen(m_listener, 0) != 0)
             throw std::runtime_error("cannot listen on " + address);
-        for (int& waiting : waiting_) {
+        for (int& waiting : m_waiting) {
             waiting = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
             connect(waiting, reinterpret_cast<sockaddr*>(&where), sizeof where);
         }
     }
     ~FullListener() {
-        for (int waiting : waiting_) close(waiting);
-        close(listener_);
+        for (int waiting : m_waiting) close(waiting);
+        close(m_listener);
     }
     FullListener(const FullListener&) = delete;
     FullListener& operator=(const FullListener&) = delete;
 
   private:
-    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    int waiting_[3] = {};
+    int m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    int m_waiting[3] = {};
 };
 
 TEST_F(CheckFixture, AnAddressThatDoesNotAnswerWithinTheTimeOut) {
@@ -231,7 +231,7 @@ TEST_F(CheckFixture, AnAddressThatDoesNotAnswerWithinTheTimeOut) {
 }
 
 TEST_F(CheckFixture, AMissingSettingsFileAndAnUnknownArgument) {
-    const CheckRun missing = runCheck(folder_ / "missing.cnf");
+    const CheckRun missing = runCheck(m_folder / "missing.cnf");
     expectStops(missing, 1, "找不到");
     EXPECT_FALSE(shelltest::runForOutput({PEIZHI_CHECK, "--no-such-option"}));
     const auto help = shelltest::runForOutput({PEIZHI_CHECK, "--help"});

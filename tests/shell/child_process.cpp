@@ -50,7 +50,7 @@ ChildProcess::ChildProcess(const Launch& launch) {
     if (!launch.workingDirectory.empty())
         posix_spawn_file_actions_addchdir_np(&actions, launch.workingDirectory.c_str());
     if (launch.passFd >= 0) posix_spawn_file_actions_adddup2(&actions, launch.passFd, 3);
-    const int failed = posix_spawnp(&pid_, arguments.front().c_str(), &actions, nullptr,
+    const int failed = posix_spawnp(&m_pid, arguments.front().c_str(), &actions, nullptr,
                                     pointers(arguments).data(), pointers(environment).data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed) throw std::runtime_error("cannot start " + arguments.front());
@@ -58,21 +58,21 @@ ChildProcess::ChildProcess(const Launch& launch) {
 
 ChildProcess::~ChildProcess() {
     if (running()) {
-        kill(pid_, SIGKILL);
+        kill(m_pid, SIGKILL);
         waitForExit(std::chrono::seconds(5));
     }
 }
 
 bool ChildProcess::running() {
-    if (status_) return false;
+    if (m_status) return false;
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-    return !status_;
+    if (waitpid(m_pid, &status, WNOHANG) == m_pid) m_status = status;
+    return !m_status;
 }
 
 std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds limit) {
     waitUntil(limit, [this] { return !running(); });
-    return status_ ? exitCodeOf(*status_) : std::nullopt;
+    return m_status ? exitCodeOf(*m_status) : std::nullopt;
 }
 
 std::optional<std::string> runForOutput(const std::vector<std::string>& arguments,

@@ -25,15 +25,15 @@ class ChildProcess {
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    pid_t pid() const { return pid_; }
+    pid_t pid() const { return m_pid; }
     bool running();
     // The exit code, or none when the child has not ended within the time (or was signalled:
     // then -signal).
     std::optional<int> waitForExit(std::chrono::milliseconds limit);
 
   private:
-    pid_t pid_ = -1;
-    std::optional<int> status_;
+    pid_t m_pid = -1;
+    std::optional<int> m_status;
 };
 
 // Runs a command to its end and gives its standard output; none when it failed.

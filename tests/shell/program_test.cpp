@@ -54,31 +54,31 @@ int connectionsTo(pid_t pid, const std::string& address, int port) {
 
 class Program : public testing::Test {
   protected:
-    static void SetUpTestSuite() { display_ = new XvfbDisplay(1024, 768); }
+    static void SetUpTestSuite() { m_display = new XvfbDisplay(1024, 768); }
     static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
+        delete m_display;
+        m_display = nullptr;
     }
 
     // A copy of the program in a folder of its own, with its own settings file.
     void install(const std::optional<std::string>& host) {
         fs::copy_file(PEIZHI_PROGRAM, program());
-        if (host) shelltest::writeFile(run_ / "peizhi.cnf", testsupport::settingsFor(*host));
+        if (host) shelltest::writeFile(m_run / "peizhi.cnf", testsupport::settingsFor(*host));
     }
-    fs::path program() const { return run_ / "peizhi"; }
+    fs::path program() const { return m_run / "peizhi"; }
 
     std::unique_ptr<ChildProcess> start(std::vector<std::string> arguments = {}) {
         arguments.insert(arguments.begin(), program().string());
         return std::make_unique<ChildProcess>(
             shelltest::Launch{arguments,
-                              {display_->environmentEntry(), "QT_QPA_PLATFORM=xcb",
-                               "PEIZHI_SKIN_RECORD=" + (elsewhere_ / "skin.txt").string()},
-                              elsewhere_.path()});
+                              {m_display->environmentEntry(), "QT_QPA_PLATFORM=xcb",
+                               "PEIZHI_SKIN_RECORD=" + (m_elsewhere / "skin.txt").string()},
+                              m_elsewhere.path()});
     }
 
     std::vector<std::string> xdotool(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "xdotool");
-        const auto output = runForOutput(arguments, {display_->environmentEntry()});
+        const auto output = runForOutput(arguments, {m_display->environmentEntry()});
         std::vector<std::string> lines;
         std::istringstream text(output.value_or(""));
         for (std::string line; std::getline(text, line);) lines.push_back(line);
@@ -113,12 +113,12 @@ class Program : public testing::Test {
         return child.waitForExit(10s);
     }
 
-    static XvfbDisplay* display_;
-    TempFolder run_;
-    TempFolder elsewhere_;
+    static XvfbDisplay* m_display;
+    TempFolder m_run;
+    TempFolder m_elsewhere;
 };
 
-XvfbDisplay* Program::display_ = nullptr;
+XvfbDisplay* Program::m_display = nullptr;
 
 TEST_F(Program, OpensItsWindowCentredAtItsSizeAndEndsWithZeroOnEsc) {
     install(testsupport::testDatabaseHost());
@@ -136,7 +136,7 @@ TEST_F(Program, OpensItsWindowCentredAtItsSizeAndEndsWithZeroOnEsc) {
     const fs::path screenshot = fs::path(PEIZHI_TEST_OUTPUT) / "quotation-xvfb.png";
     fs::remove(screenshot);
     ASSERT_TRUE(runForOutput({"import", "-window", window, screenshot.string()},
-                             {display_->environmentEntry()}));
+                             {m_display->environmentEntry()}));
     EXPECT_EQ(runForOutput({"identify", "-format", "%wx%h", screenshot.string()}), "395x695");
 
     EXPECT_EQ(pressEscape(*child, window), 0);
@@ -144,17 +144,17 @@ TEST_F(Program, OpensItsWindowCentredAtItsSizeAndEndsWithZeroOnEsc) {
 
 TEST_F(Program, MakesItsRunDirectoryCurrentAndReadsSkinAndSettingsFromIt) {
     install(testsupport::testDatabaseHost());
-    fs::copy_file(PEIZHI_SKIN_STAND_IN, run_ / "SkinH_EL.dll");
-    shelltest::writeFile(elsewhere_ / "peizhi.cnf", "[peizhi]\nhost=127.0.0.99\npassword=wrong\n");
+    fs::copy_file(PEIZHI_SKIN_STAND_IN, m_run / "SkinH_EL.dll");
+    shelltest::writeFile(m_elsewhere / "peizhi.cnf", "[peizhi]\nhost=127.0.0.99\npassword=wrong\n");
     auto child = start();
     const std::string window = windowOf(*child);
     ASSERT_FALSE(window.empty());
 
-    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(child->pid()) + "/cwd"), run_.path());
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(child->pid()) + "/cwd"), m_run.path());
     EXPECT_EQ(connectionsTo(child->pid(), testsupport::testDatabaseHost(), 3306), 1);
-    const auto skin = shelltest::readSkinRecord(elsewhere_ / "skin.txt");
+    const auto skin = shelltest::readSkinRecord(m_elsewhere / "skin.txt");
     ASSERT_EQ(skin.size(), 1u);
-    EXPECT_EQ(skin[0].at("from"), (run_ / "SkinH_EL.dll").string());
+    EXPECT_EQ(skin[0].at("from"), (m_run / "SkinH_EL.dll").string());
     EXPECT_EQ(skin[0].at("head"), "2e53484500");
     EXPECT_EQ(skin[0].at("password"), "null");
     EXPECT_EQ(skin[0].at("ints"), "0,0,0");
@@ -166,7 +166,7 @@ TEST_F(Program, MakesItsRunDirectoryCurrentAndReadsSkinAndSettingsFromIt) {
 // restyle it; the program passes none of them on.
 TEST_F(Program, TakesNoneOfQtsOwnOptionsFromTheCommandLine) {
     install(testsupport::testDatabaseHost());
-    const fs::path styleSheet = elsewhere_ / "red.qss";
+    const fs::path styleSheet = m_elsewhere / "red.qss";
     shelltest::writeFile(styleSheet, "* { background: rgb(255, 0, 0); color: rgb(255, 0, 0); }\n");
     auto child = start({"-platform", "offscreen", "-display", ":97", "-qwindowtitle", "别的标题",
                         "-qwindowgeometry", "200x100+0+0", "-reverse", "-style", "windows",
@@ -178,14 +178,14 @@ TEST_F(Program, TakesNoneOfQtsOwnOptionsFromTheCommandLine) {
     EXPECT_EQ(geometry.at("HEIGHT"), 695);
 
     // The window's default background and the footer's grey text stay as they are, left to right.
-    const auto colour = [&](int x, int y) {
+    const auto color = [&](int x, int y) {
         return runForOutput({"import", "-window", window, "-crop",
                              "1x1+" + std::to_string(x) + "+" + std::to_string(y), "-format",
                              "%[pixel:p{0,0}]", "info:"},
-                            {display_->environmentEntry()})
+                            {m_display->environmentEntry()})
             .value_or("");
     };
-    const std::string background = colour(5, 680);
+    const std::string background = color(5, 680);
     EXPECT_NE(background, "") << "no screenshot";
     EXPECT_NE(background, "srgb(255,0,0)");
     EXPECT_NE(background, "red");

@@ -27,35 +27,35 @@ void dispatchPending() {
 class ProgramWindowsTest : public testing::Test {
   protected:
     ~ProgramWindowsTest() override {
-        for (const QPointer<QWidget>& window : made_) delete window.data();
+        for (const QPointer<QWidget>& window : m_made) delete window.data();
     }
 
     // A probe window (shown when loaded, closed by Esc) and its controls.
     QWidget* makeProbe(Ui::Probe& ui) {
         auto* window = new QWidget;
         ui.setupUi(window);
-        made_.emplace_back(window);
+        m_made.emplace_back(window);
         return window;
     }
     // A window that stays hidden.
     QWidget* makeHidden() {
         auto* window = new QWidget;
         Ui::Hidden().setupUi(window);
-        made_.emplace_back(window);
+        m_made.emplace_back(window);
         return window;
     }
 
-    std::vector<QPointer<QWidget>> made_;
-    ProgramWindows windows_;
+    std::vector<QPointer<QWidget>> m_made;
+    ProgramWindows m_windows;
 };
 
 TEST_F(ProgramWindowsTest, LoadRunsTheCreationHandlerThenShows) {
     std::vector<std::string> steps;
     Ui::Probe ui;
     QWidget* window = makeProbe(ui);
-    windows_.load(window, [&] {
+    m_windows.load(window, [&] {
         steps.push_back(window->isVisible() ? "created, shown" : "created, not shown");
-        EXPECT_EQ(windows_.loadedCount(), 1);
+        EXPECT_EQ(m_windows.loadedCount(), 1);
     });
     steps.push_back("returned");
     EXPECT_EQ(steps, (std::vector<std::string>{"created, not shown", "returned"}));
@@ -64,62 +64,62 @@ TEST_F(ProgramWindowsTest, LoadRunsTheCreationHandlerThenShows) {
 
 TEST_F(ProgramWindowsTest, AWindowNotMarkedVisibleStaysHidden) {
     QWidget* window = makeHidden();
-    windows_.load(window);
+    m_windows.load(window);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(windows_.loadedCount(), 1);
+    EXPECT_EQ(m_windows.loadedCount(), 1);
 }
 
 TEST_F(ProgramWindowsTest, AWindowClosesItselfLaterFromItsOwnCreationHandler) {
     Ui::Probe ui;
     QPointer<QWidget> window = makeProbe(ui);
-    windows_.load(window, [&] {
+    m_windows.load(window, [&] {
         window->deleteLater();
-        EXPECT_EQ(windows_.loadedCount(), 1);
+        EXPECT_EQ(m_windows.loadedCount(), 1);
     });
-    EXPECT_EQ(windows_.loadedCount(), 1);
+    EXPECT_EQ(m_windows.loadedCount(), 1);
     ASSERT_TRUE(window);
 
     dispatchPending();
-    EXPECT_EQ(windows_.loadedCount(), 0);
+    EXPECT_EQ(m_windows.loadedCount(), 0);
     EXPECT_FALSE(window);
 }
 
 TEST_F(ProgramWindowsTest, TheLoopEndsWhenTheLastWindowIsDestroyedOnlyOnceItHasStarted) {
     QWidget* hidden = makeHidden();
-    windows_.load(hidden);
+    m_windows.load(hidden);
     hidden->deleteLater();
     dispatchPending();  // destroyed before the loop: no quit request
-    ASSERT_EQ(windows_.loadedCount(), 0);
+    ASSERT_EQ(m_windows.loadedCount(), 0);
 
     Ui::Probe ui;
     QWidget* window = makeProbe(ui);
-    windows_.load(window);
+    m_windows.load(window);
     bool closedByTimer = false;
     QTimer::singleShot(50, [&] {
         closedByTimer = true;
         window->close();
     });
-    EXPECT_EQ(windows_.runMessageLoop(), 0);
+    EXPECT_EQ(m_windows.runMessageLoop(), 0);
     EXPECT_TRUE(closedByTimer);
-    EXPECT_EQ(windows_.loadedCount(), 0);
+    EXPECT_EQ(m_windows.loadedCount(), 0);
 }
 
 TEST_F(ProgramWindowsTest, TheLoopReturnsAtOnceWithNoWindowLoaded) {
     bool timerRan = false;
     QTimer::singleShot(0, [&] { timerRan = true; });
-    EXPECT_EQ(windows_.runMessageLoop(), 0);
+    EXPECT_EQ(m_windows.runMessageLoop(), 0);
     EXPECT_FALSE(timerRan);
 }
 
 TEST_F(ProgramWindowsTest, EscWithoutCtrlShiftOrAltClosesTheWindowFromAnyControl) {
     QWidget* hidden = makeHidden();
-    windows_.load(hidden);
+    m_windows.load(hidden);
     // A button, a combo box and an edit box with the focus: none of them keeps Esc for itself.
     for (const char* focus : {"button", "combo box", "edit box"}) {
         SCOPED_TRACE(focus);
         Ui::Probe ui;
         QPointer<QWidget> window = makeProbe(ui);
-        windows_.load(window);
+        m_windows.load(window);
         auto* editBox = new QLineEdit(ui.分组框乙);
         QWidget* control = editBox;
         if (focus == std::string("button")) control = ui.按钮甲;
@@ -141,13 +141,13 @@ TEST_F(ProgramWindowsTest, EscWithoutCtrlShiftOrAltClosesTheWindowFromAnyControl
         dispatchPending();
         EXPECT_FALSE(window);
     }
-    EXPECT_EQ(windows_.loadedCount(), 1);  // the hidden one
+    EXPECT_EQ(m_windows.loadedCount(), 1);  // the hidden one
 }
 
 TEST_F(ProgramWindowsTest, EnterMovesNoFocus) {
     Ui::Probe ui;
     QWidget* window = makeProbe(ui);
-    windows_.load(window);
+    m_windows.load(window);
     QApplication::setActiveWindow(window);
     QPushButton& button = *ui.按钮甲;
     button.setFocus();

@@ -31,18 +31,18 @@ const std::vector<std::string> shopSession{"root2@%", "partdb", "gbk"};
 
 class Settings : public testing::Test {
   protected:
-    ~Settings() override { catalogue::disconnect(session_); }
+    ~Settings() override { catalogue::disconnect(m_session); }
 
     catalogue::SessionHandle connectWith(const std::string& text) {
         shelltest::writeFile(file(), text);
-        catalogue::disconnect(session_);
-        session_ = connectToCatalogue(file());
-        return session_;
+        catalogue::disconnect(m_session);
+        m_session = connectToCatalogue(file());
+        return m_session;
     }
-    std::string file() const { return (folder_ / "peizhi.cnf").string(); }
+    std::string file() const { return (m_folder / "peizhi.cnf").string(); }
 
-    TempFolder folder_;
-    catalogue::SessionHandle session_ = 0;
+    TempFolder m_folder;
+    catalogue::SessionHandle m_session = 0;
 };
 
 // The user, the database, the port and the character set are the program's, in either group.
@@ -54,9 +54,10 @@ TEST_F(Settings, UserDatabasePortAndCharacterSetInTheFileChangeNothing) {
                                  "default-character-set=latin1\n"}) {
             const std::string text = "[client]\n" + reach + group + line;
             ASSERT_NE(connectWith(text), 0) << group << line;
-            EXPECT_EQ(sessionFacts(session_), shopSession) << group << line;
+            EXPECT_EQ(sessionFacts(m_session), shopSession) << group << line;
             // Escaping follows gbk: a trail byte 0x5C stays part of its character.
-            EXPECT_EQ(catalogue::escapeText(session_, "\xBF\x5C'"), "\xBF\x5C\\'") << group << line;
+            EXPECT_EQ(catalogue::escapeText(m_session, "\xBF\x5C'"), "\xBF\x5C\\'")
+                << group << line;
         }
     }
 }
@@ -86,15 +87,15 @@ TEST_F(Settings, TheLaterOfClientAndPeizhiWinsOtherGroupsAreIgnored) {
         const bool connected = connectWith(c.text) != 0;
         EXPECT_EQ(connected, c.connects) << "case " << (&c - cases);
         if (connected) {
-            EXPECT_EQ(sessionFacts(session_), shopSession) << "case " << (&c - cases);
+            EXPECT_EQ(sessionFacts(m_session), shopSession) << "case " << (&c - cases);
         }
     }
 }
 
 TEST_F(Settings, NoSessionWithoutAReadableFile) {
-    std::filesystem::create_directory(folder_ / "folder.cnf");
+    std::filesystem::create_directory(m_folder / "folder.cnf");
     for (const char* name : {"missing.cnf", "folder.cnf"})
-        EXPECT_EQ(connectToCatalogue((folder_ / name).string()), 0) << name;
+        EXPECT_EQ(connectToCatalogue((m_folder / name).string()), 0) << name;
 }
 
 // scripts/test builds the program for the test server: the file the build puts beside it reaches
@@ -102,9 +103,9 @@ TEST_F(Settings, NoSessionWithoutAReadableFile) {
 TEST_F(Settings, TheFileTheBuildPutsBesideTheProgramReachesItsServer) {
     if (std::string(PEIZHI_BUILD_DB_HOST) != testsupport::testDatabaseHost())
         GTEST_SKIP() << "the build's settings name " << PEIZHI_BUILD_DB_HOST;
-    session_ = connectToCatalogue(PEIZHI_INSTALLED_SETTINGS);
-    EXPECT_NE(session_, 0);
-    EXPECT_EQ(sessionFacts(session_), shopSession);
+    m_session = connectToCatalogue(PEIZHI_INSTALLED_SETTINGS);
+    EXPECT_NE(m_session, 0);
+    EXPECT_EQ(sessionFacts(m_session), shopSession);
 }
 
 }  // namespace

@@ -24,24 +24,24 @@ class AttachSkin : public testing::Test {
         unsetenv("PEIZHI_SKIN_ANSWER");
     }
     void TearDown() override {
-        libraries_.unloadAll();
+        m_libraries.unloadAll();
         unsetenv("PEIZHI_SKIN_RECORD");
         unsetenv("PEIZHI_SKIN_ANSWER");
     }
 
-    std::string record() const { return (folder_ / "record.txt").string(); }
+    std::string record() const { return (m_folder / "record.txt").string(); }
     std::string place(const char* library, const char* subfolder = "lib") {
-        fs::create_directories(folder_ / subfolder);
-        const fs::path copy = folder_ / subfolder / "SkinH_EL.dll";
+        fs::create_directories(m_folder / subfolder);
+        const fs::path copy = m_folder / subfolder / "SkinH_EL.dll";
         fs::copy_file(library, copy);
         return copy.string();
     }
     bool attach(const std::string& path) {
-        return attachSkin(path, builtInSkinBlock(), nullptr, 0, 0, 0, libraries_);
+        return attachSkin(path, builtInSkinBlock(), nullptr, 0, 0, 0, m_libraries);
     }
 
-    TempFolder folder_;
-    LoadedLibraries libraries_;
+    TempFolder m_folder;
+    LoadedLibraries m_libraries;
 };
 
 TEST_F(AttachSkin, HandsTheBuiltInBlockOnceWithNoPasswordAndThreeZeros) {
@@ -57,20 +57,21 @@ TEST_F(AttachSkin, HandsTheBuiltInBlockOnceWithNoPasswordAndThreeZeros) {
     EXPECT_EQ(calls[0].at("hash"), shelltest::skinHash(block.data, block.length));
     EXPECT_EQ(calls[0].at("password"), "null");
     EXPECT_EQ(calls[0].at("ints"), "0,0,0");
-    EXPECT_TRUE(libraries_.isLoaded(library));
+    EXPECT_TRUE(m_libraries.isLoaded(library));
 }
 
 TEST_F(AttachSkin, LoadsByFullPathAndReusesAnEarlierLoad) {
     const std::string library = place(PEIZHI_SKIN_STAND_IN);
-    const std::string roundabout = (folder_ / "lib" / "." / ".." / "lib" / "SkinH_EL.dll").string();
+    const std::string roundabout =
+        (m_folder / "lib" / "." / ".." / "lib" / "SkinH_EL.dll").string();
     EXPECT_TRUE(attach(roundabout));
     EXPECT_TRUE(attach(library));
     const auto calls = readSkinRecord(record());
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].at("from"), library);
     EXPECT_EQ(calls[1].at("from"), library);
-    EXPECT_TRUE(libraries_.isLoaded(library));
-    EXPECT_FALSE(libraries_.isLoaded(roundabout));
+    EXPECT_TRUE(m_libraries.isLoaded(library));
+    EXPECT_FALSE(m_libraries.isLoaded(roundabout));
 }
 
 TEST_F(AttachSkin, ARefusedSkinGivesFalseAndKeepsTheLibraryLoaded) {
@@ -78,22 +79,22 @@ TEST_F(AttachSkin, ARefusedSkinGivesFalseAndKeepsTheLibraryLoaded) {
     setenv("PEIZHI_SKIN_ANSWER", "1", 1);
     EXPECT_FALSE(attach(library));
     EXPECT_EQ(readSkinRecord(record()).size(), 1u);
-    EXPECT_TRUE(libraries_.isLoaded(library));
+    EXPECT_TRUE(m_libraries.isLoaded(library));
 }
 
 TEST_F(AttachSkin, ALibraryWithoutTheExportIsUnloadedAgain) {
     const std::string library = place(PEIZHI_SKIN_WITHOUT_EXPORT);
     EXPECT_FALSE(attach(library));
-    EXPECT_FALSE(libraries_.isLoaded(library));
+    EXPECT_FALSE(m_libraries.isLoaded(library));
 }
 
 TEST_F(AttachSkin, GivesUpQuietlyWhereNoLibraryCanBeLoaded) {
-    fs::create_directories(folder_ / "folder" / "SkinH_EL.dll");
-    shelltest::writeFile(folder_ / "SkinH_EL.dll", "not a library");
-    for (const fs::path& path :
-         {folder_ / "folder" / "SkinH_EL.dll", folder_ / "SkinH_EL.dll", folder_ / "missing.dll"}) {
+    fs::create_directories(m_folder / "folder" / "SkinH_EL.dll");
+    shelltest::writeFile(m_folder / "SkinH_EL.dll", "not a library");
+    for (const fs::path& path : {m_folder / "folder" / "SkinH_EL.dll", m_folder / "SkinH_EL.dll",
+                                 m_folder / "missing.dll"}) {
         EXPECT_FALSE(attach(path.string())) << path;
-        EXPECT_FALSE(libraries_.isLoaded(path.string())) << path;
+        EXPECT_FALSE(m_libraries.isLoaded(path.string())) << path;
     }
     EXPECT_FALSE(fs::exists(record()));
 }
@@ -101,7 +102,7 @@ TEST_F(AttachSkin, GivesUpQuietlyWhereNoLibraryCanBeLoaded) {
 TEST_F(AttachSkin, PassesNoAddressForAnEmptyBlock) {
     const std::string library = place(PEIZHI_SKIN_STAND_IN);
     const unsigned char unused = 0;
-    EXPECT_TRUE(attachSkin(library, {&unused, 0}, nullptr, 0, 0, 0, libraries_));
+    EXPECT_TRUE(attachSkin(library, {&unused, 0}, nullptr, 0, 0, 0, m_libraries));
     const auto calls = readSkinRecord(record());
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].at("length"), "0");

@@ -48,33 +48,33 @@ class ResolveSkinLibraryPath : public testing::Test {
   protected:
     void putLibrary(const TempFolder& folder) { writeFile(folder / "SkinH_EL.dll", "library"); }
     Text startingPath() const { return runDirectory() + "/SkinH_EL.dll"; }
-    Text runDirectory() const { return run_.path().string(); }
-    Text systemFolder() const { return system_.path().string() + "/"; }
+    Text runDirectory() const { return m_run.path().string(); }
+    Text systemFolder() const { return m_system.path().string() + "/"; }
     Text resolve() const {
         return resolveSkinLibraryPath(startingPath(), runDirectory(), systemFolder());
     }
 
-    TempFolder run_;
-    TempFolder system_;
+    TempFolder m_run;
+    TempFolder m_system;
 };
 
 TEST_F(ResolveSkinLibraryPath, TakesTheRunDirectorysCopyFirst) {
-    putLibrary(run_);
-    putLibrary(system_);
+    putLibrary(m_run);
+    putLibrary(m_system);
     EXPECT_EQ(resolve(), startingPath());
 }
 
 TEST_F(ResolveSkinLibraryPath, TakesTheSystemFoldersCopyWhenTheRunDirectoryHasNone) {
-    putLibrary(system_);
+    putLibrary(m_system);
     EXPECT_EQ(resolve(), systemFolder() + "SkinH_EL.dll");
-    const Text withoutSlash = system_.path().string();
+    const Text withoutSlash = m_system.path().string();
     EXPECT_EQ(resolveSkinLibraryPath(startingPath(), runDirectory(), withoutSlash),
               withoutSlash + "/SkinH_EL.dll");
 }
 
 TEST_F(ResolveSkinLibraryPath, CountsAFolderOfThatNameInTheRunDirectory) {
-    std::filesystem::create_directory(run_ / "SkinH_EL.dll");
-    putLibrary(system_);
+    std::filesystem::create_directory(m_run / "SkinH_EL.dll");
+    putLibrary(m_system);
     EXPECT_EQ(resolve(), startingPath());
 }
 
@@ -85,16 +85,16 @@ TEST_F(ResolveSkinLibraryPath, KeepsTheRunDirectoryPathWhenNoCopyExists) {
 TEST_F(ResolveSkinLibraryPath, TrimsTheStartingPathAndKeepsItWhereAnEntryExists) {
     TempFolder elsewhere;
     putLibrary(elsewhere);
-    putLibrary(run_);
+    putLibrary(m_run);
     const Text own = (elsewhere / "SkinH_EL.dll").string();
     EXPECT_EQ(resolveSkinLibraryPath("  " + own + "\xA1\xA1", runDirectory(), systemFolder()), own);
 }
 
 TEST_F(ResolveSkinLibraryPath, LetsEachLaterHitReplaceAMissingStartingPath) {
-    putLibrary(run_);
+    putLibrary(m_run);
     EXPECT_EQ(resolveSkinLibraryPath("/nonexistent/SkinH_EL.dll", runDirectory(), systemFolder()),
               startingPath());
-    putLibrary(system_);
+    putLibrary(m_system);
     EXPECT_EQ(resolveSkinLibraryPath("/nonexistent/SkinH_EL.dll", runDirectory(), systemFolder()),
               systemFolder() + "SkinH_EL.dll");
 }

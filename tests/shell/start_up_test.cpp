@@ -50,12 +50,12 @@ std::string connectionCharacterSet(catalogue::SessionHandle session) {
 class StartUp : public testing::Test {
   protected:
     StartUp() {
-        paths_ = {run_.path().string(), system_.path().string() + "/",
-                  (run_ / "peizhi.cnf").string()};
+        m_paths = {m_run.path().string(), m_system.path().string() + "/",
+                   (m_run / "peizhi.cnf").string()};
         setenv("PEIZHI_SKIN_RECORD", skinRecord().c_str(), 1);
     }
     ~StartUp() override {
-        delete quotationWindow_.data();
+        delete m_quotationWindow.data();
         shell::loadedLibraries().unloadAll();
         unsetenv("PEIZHI_SKIN_RECORD");
     }
@@ -67,89 +67,90 @@ class StartUp : public testing::Test {
         return nullptr;
     }
 
-    std::string skinRecord() const { return (record_ / "skin.txt").string(); }
+    std::string skinRecord() const { return (m_record / "skin.txt").string(); }
     void putSkinLibrary(const TempFolder& folder) {
         fs::copy_file(PEIZHI_SKIN_STAND_IN, folder / "SkinH_EL.dll");
     }
     void writeSettings(const std::string& host) {
-        shelltest::writeFile(run_ / "peizhi.cnf", testsupport::settingsFor(host));
+        shelltest::writeFile(m_run / "peizhi.cnf", testsupport::settingsFor(host));
     }
     // Start-up with a window of the test's own in the quotation window's place, which notes
     // what it finds when it is opened; then the loop's first dispatch.
     void startAndDispatch() {
-        shell::loadStartUpWindow(windows_, paths_, state_, [this](shell::ProgramWindows& windows) {
-            seen_.ran = true;
-            seen_.skinCalls = readSkinRecord(skinRecord()).size();
-            seen_.openSockets = countOpenSockets();
-            seen_.session = state_.session();
-            seen_.connectionCharacterSet = connectionCharacterSet(state_.session());
-            seen_.startUpWindowLoaded = startUpWindow() != nullptr;
-            quotationWindow_ = new QWidget;
-            windows.load(quotationWindow_);
-        });
+        shell::loadStartUpWindow(
+            m_windows, m_paths, m_state, [this](shell::ProgramWindows& windows) {
+                m_seen.ran = true;
+                m_seen.skinCalls = readSkinRecord(skinRecord()).size();
+                m_seen.openSockets = countOpenSockets();
+                m_seen.session = m_state.session();
+                m_seen.connectionCharacterSet = connectionCharacterSet(m_state.session());
+                m_seen.startUpWindowLoaded = startUpWindow() != nullptr;
+                m_quotationWindow = new QWidget;
+                windows.load(m_quotationWindow);
+            });
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    TempFolder run_;
-    TempFolder system_;
-    TempFolder record_;
-    shell::StartUpPaths paths_;
-    shell::ProgramState state_;
-    shell::ProgramWindows windows_;
-    QPointer<QWidget> quotationWindow_;
-    SeenAtQuotationWindow seen_;
+    TempFolder m_run;
+    TempFolder m_system;
+    TempFolder m_record;
+    shell::StartUpPaths m_paths;
+    shell::ProgramState m_state;
+    shell::ProgramWindows m_windows;
+    QPointer<QWidget> m_quotationWindow;
+    SeenAtQuotationWindow m_seen;
 };
 
 TEST_F(StartUp, AttachesTheSkinThenConnectsThenLoadsTheQuotationWindow) {
-    putSkinLibrary(run_);
+    putSkinLibrary(m_run);
     writeSettings(testsupport::testDatabaseHost());
     startAndDispatch();
 
-    ASSERT_TRUE(seen_.ran);
-    EXPECT_TRUE(seen_.startUpWindowLoaded);
-    ASSERT_EQ(seen_.skinCalls, 1u);
-    EXPECT_NE(seen_.session, 0);
-    EXPECT_EQ(seen_.connectionCharacterSet, "gbk");
+    ASSERT_TRUE(m_seen.ran);
+    EXPECT_TRUE(m_seen.startUpWindowLoaded);
+    ASSERT_EQ(m_seen.skinCalls, 1u);
+    EXPECT_NE(m_seen.session, 0);
+    EXPECT_EQ(m_seen.connectionCharacterSet, "gbk");
     const auto skin = readSkinRecord(skinRecord()).front();
-    EXPECT_EQ(skin.at("from"), (run_ / "SkinH_EL.dll").string());
+    EXPECT_EQ(skin.at("from"), (m_run / "SkinH_EL.dll").string());
     // The skin saw one socket fewer than the quotation window: the catalogue connection came
     // after it.
-    EXPECT_LT(std::stoi(skin.at("sockets")), seen_.openSockets);
+    EXPECT_LT(std::stoi(skin.at("sockets")), m_seen.openSockets);
 
-    EXPECT_EQ(state_.skinLibraryPath, (run_ / "SkinH_EL.dll").string());
+    EXPECT_EQ(m_state.skinLibraryPath, (m_run / "SkinH_EL.dll").string());
     EXPECT_EQ(startUpWindow(), nullptr);
-    EXPECT_TRUE(quotationWindow_);
-    EXPECT_EQ(windows_.loadedCount(), 1);
+    EXPECT_TRUE(m_quotationWindow);
+    EXPECT_EQ(m_windows.loadedCount(), 1);
 }
 
 TEST_F(StartUp, TakesTheSkinFromTheSystemFolderWhenTheRunDirectoryHasNone) {
-    putSkinLibrary(system_);
+    putSkinLibrary(m_system);
     startAndDispatch();
     const auto calls = readSkinRecord(skinRecord());
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].at("from"), (system_ / "SkinH_EL.dll").string());
-    EXPECT_EQ(state_.skinLibraryPath, (system_ / "SkinH_EL.dll").string());
+    EXPECT_EQ(calls[0].at("from"), (m_system / "SkinH_EL.dll").string());
+    EXPECT_EQ(m_state.skinLibraryPath, (m_system / "SkinH_EL.dll").string());
 }
 
 TEST_F(StartUp, GoesOnWithoutSkinAndSessionWhenNeitherIsThere) {
     startAndDispatch();  // no library anywhere, no settings file
-    ASSERT_TRUE(seen_.ran);
-    EXPECT_EQ(seen_.skinCalls, 0u);
-    EXPECT_EQ(seen_.session, 0);
-    EXPECT_EQ(state_.skinLibraryPath, (run_ / "SkinH_EL.dll").string());
-    EXPECT_TRUE(quotationWindow_);
-    EXPECT_EQ(windows_.loadedCount(), 1);
+    ASSERT_TRUE(m_seen.ran);
+    EXPECT_EQ(m_seen.skinCalls, 0u);
+    EXPECT_EQ(m_seen.session, 0);
+    EXPECT_EQ(m_state.skinLibraryPath, (m_run / "SkinH_EL.dll").string());
+    EXPECT_TRUE(m_quotationWindow);
+    EXPECT_EQ(m_windows.loadedCount(), 1);
     EXPECT_EQ(startUpWindow(), nullptr);
 }
 
 TEST_F(StartUp, OpensTheQuotationWindowWithoutSessionWhenTheServerIsDown) {
     writeSettings("127.0.0.99");  // nothing listens there
     startAndDispatch();
-    ASSERT_TRUE(seen_.ran);
-    EXPECT_EQ(seen_.session, 0);
-    EXPECT_TRUE(quotationWindow_);
-    EXPECT_EQ(windows_.loadedCount(), 1);
+    ASSERT_TRUE(m_seen.ran);
+    EXPECT_EQ(m_seen.session, 0);
+    EXPECT_TRUE(m_quotationWindow);
+    EXPECT_EQ(m_windows.loadedCount(), 1);
 }
 
 TEST(ProgramState, KeepsTheFirstSessionHandleAndReleasesItsTexts) {

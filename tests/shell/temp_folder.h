@@ -13,11 +13,11 @@ class TempFolder {
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
 
   private:
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };
 
 void writeFile(const std::filesystem::path& file, const std::string& content);

@@ -16,7 +16,7 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -noreset: without it the server resets whenever its last client leaves, and a program
     // started in that moment cannot connect.
-    server_ = std::make_unique<ChildProcess>(
+    m_server = std::make_unique<ChildProcess>(
         Launch{{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
                {},
                {},
@@ -30,13 +30,13 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
         number += digit;
     close(numberPipe[0]);
     if (number.empty()) throw std::runtime_error("Xvfb did not start");
-    name_ = ":" + number;
+    m_name = ":" + number;
 }
 
 XvfbDisplay::~XvfbDisplay() {
-    if (server_ && server_->running()) {
-        kill(server_->pid(), SIGTERM);
-        server_->waitForExit(std::chrono::seconds(5));
+    if (m_server && m_server->running()) {
+        kill(m_server->pid(), SIGTERM);
+        m_server->waitForExit(std::chrono::seconds(5));
     }
 }
 

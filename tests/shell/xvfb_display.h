@@ -16,15 +16,15 @@ class XvfbDisplay {
     XvfbDisplay(int width, int height);
     ~XvfbDisplay();
 
-    const std::string& name() const { return name_; }  // e.g. ":3"
-    std::string environmentEntry() const { return "DISPLAY=" + name_; }
+    const std::string& name() const { return m_name; }  // e.g. ":3"
+    std::string environmentEntry() const { return "DISPLAY=" + m_name; }
 
     // Runs xdotool with the arguments on this display; the lines it printed.
     std::vector<std::string> xdotool(std::vector<std::string> arguments) const;
 
   private:
-    std::unique_ptr<ChildProcess> server_;
-    std::string name_;
+    std::unique_ptr<ChildProcess> m_server;
+    std::string m_name;
 };
 
 }  // namespace shelltest

@@ -52,11 +52,11 @@ struct CommandRun {
 class Started {
   public:
     Started(const std::vector<std::string>& arguments, const fs::path& folder)
-        : out_(folder / "stdout"), err_(folder / "stderr") {
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        : m_out(folder / "stdout"), m_err(folder / "stderr") {
+        m_pid = fork();
+        if (m_pid == 0) {
+            const int out = open(m_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int err = open(m_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(out, 1);
             dup2(err, 2);
             std::vector<char*> argv;
@@ -69,55 +69,55 @@ class Started {
     }
     CommandRun wait() {
         int status = 0;
-        waitpid(pid_, &status, 0);
+        waitpid(m_pid, &status, 0);
         CommandRun run;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = readFile(out_);
-        run.err = readFile(err_);
+        run.out = readFile(m_out);
+        run.err = readFile(m_err);
         return run;
     }
 
   private:
-    fs::path out_;
-    fs::path err_;
-    pid_t pid_ = -1;
+    fs::path m_out;
+    fs::path m_err;
+    pid_t m_pid = -1;
 };
 
 class CatalogueCommand : public testing::Test {
   protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        database_ = testsupport::databaseNameFor(info->test_suite_name(), info->name());
+        m_database = testsupport::databaseNameFor(info->test_suite_name(), info->name());
         // An account of the test's own, gone again at its end: an account left on the server
         // changes how it refuses a login that matches none.
-        writer_ = "pcw_" + database_.substr(database_.size() - 8);
-        folder_ = fs::temp_directory_path() / ("peizhi-catalogue-" + database_);
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        testsupport::recreateDatabase(database_);
-        testsupport::loadDemoCatalogue(database_);
-        testsupport::runAdminSql("CREATE OR REPLACE USER '" + writer_ + "'@'%' IDENTIFIED BY '" +
+        m_writer = "pcw_" + m_database.substr(m_database.size() - 8);
+        m_folder = fs::temp_directory_path() / ("peizhi-catalogue-" + m_database);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        testsupport::recreateDatabase(m_database);
+        testsupport::loadDemoCatalogue(m_database);
+        testsupport::runAdminSql("CREATE OR REPLACE USER '" + m_writer + "'@'%' IDENTIFIED BY '" +
                                      kWriterPassword + "'; GRANT SELECT, INSERT, DELETE ON `" +
-                                     database_ + "`.* TO '" + writer_ + "'@'%';",
+                                     m_database + "`.* TO '" + m_writer + "'@'%';",
                                  "");
-        settings_ = folder_ / "writer.cnf";
-        writeFile(settings_, "[client]\nhost=" + testsupport::testDatabaseHost() +
-                                 "\n[peizhi-catalogue]\nuser=" + writer_ + "\npassword=" +
-                                 kWriterPassword + "\ndatabase=" + database_ + "\n");
+        m_settings = m_folder / "writer.cnf";
+        writeFile(m_settings, "[client]\nhost=" + testsupport::testDatabaseHost() +
+                                  "\n[peizhi-catalogue]\nuser=" + m_writer + "\npassword=" +
+                                  kWriterPassword + "\ndatabase=" + m_database + "\n");
     }
     void TearDown() override {
-        testsupport::runAdminSql("DROP USER IF EXISTS '" + writer_ + "'@'%'", "");
-        testsupport::dropDatabase(database_);
-        fs::remove_all(folder_);
+        testsupport::runAdminSql("DROP USER IF EXISTS '" + m_writer + "'@'%'", "");
+        testsupport::dropDatabase(m_database);
+        fs::remove_all(m_folder);
     }
 
     std::vector<std::string> command(std::vector<std::string> words) const {
-        words.insert(words.begin(), "--defaults-file=" + settings_.string());
+        words.insert(words.begin(), "--defaults-file=" + m_settings.string());
         words.insert(words.begin(), PEIZHI_CATALOGUE_COMMAND);
         return words;
     }
     CommandRun run(const std::vector<std::string>& words) const {
-        return Started(command(words), folder_).wait();
+        return Started(command(words), m_folder).wait();
     }
     // export TABLE into a file of the folder.
     fs::path exported(const std::string& table, std::vector<std::string> more = {}) const {
@@ -126,7 +126,7 @@ class CatalogueCommand : public testing::Test {
         const CommandRun result = run(words);
         EXPECT_EQ(result.exitCode, 0) << result.all();
         EXPECT_TRUE(result.out.starts_with(kBom)) << table;
-        const fs::path file = folder_ / (table + ".csv");
+        const fs::path file = m_folder / (table + ".csv");
         writeFile(file, result.out);
         return file;
     }
@@ -134,15 +134,15 @@ class CatalogueCommand : public testing::Test {
     // Every row of the table, each cell as hex (NULL apart), in the server's order.
     std::vector<std::string> rowsOf(const std::string& table) const {
         const auto columns = testsupport::adminQuery(
-            "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA='" + database_ +
+            "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA='" + m_database +
                 "' AND TABLE_NAME='" + table + "' ORDER BY ORDINAL_POSITION",
-            database_);
+            m_database);
         std::string cells;
         for (const auto& column : columns)
             cells += (cells.empty() ? "" : ",") + ("IFNULL(HEX(`" + column[0] + "`),'NULL')");
         std::vector<std::string> rows;
         for (const auto& row : testsupport::adminQuery(
-                 "SELECT CONCAT_WS('|'," + cells + ") FROM `" + table + "`", database_))
+                 "SELECT CONCAT_WS('|'," + cells + ") FROM `" + table + "`", m_database))
             rows.push_back(row[0]);
         return rows;
     }
@@ -172,7 +172,7 @@ class CatalogueCommand : public testing::Test {
             "INSERT INTO bgpzd (dh, cpu, bz) VALUES (NULL, '', CONCAT('备注', "
             "CONVERT(_gbk X'815C' USING utf8mb4), '\"'));"
             "INSERT INTO xk (mc, dj, pf) VALUES ('显卡\"引号\"', '\\\\', NULL);",
-            database_);
+            m_database);
     }
 
     // The line of the sheet (from 1) that holds the text.
@@ -183,10 +183,10 @@ class CatalogueCommand : public testing::Test {
                    : std::size_t(std::count(sheet.begin(), sheet.begin() + long(at), '\n')) + 1;
     }
 
-    std::string database_;
-    std::string writer_;
-    fs::path folder_;
-    fs::path settings_;
+    std::string m_database;
+    std::string m_writer;
+    fs::path m_folder;
+    fs::path m_settings;
 };
 
 TEST_F(CatalogueCommand, AnUnchangedExportOfEveryTableImportsAsNoChangeByteForByte) {
@@ -209,11 +209,12 @@ TEST_F(CatalogueCommand, AnUnchangedExportOfEveryTableImportsAsNoChangeByteForBy
     EXPECT_EQ(catalogueRows(), before);
 
     // The oddities are in the sheet as a spreadsheet shows them.
-    const std::string cpu = readFile(folder_ / "cpu.csv");
+    const std::string cpu = readFile(m_folder / "cpu.csv");
     EXPECT_NE(cpu.find("\"引号\"\"和'单引号\",\\N,,2024-01-02 03:04:05,1.50"), std::string::npos);
     EXPECT_NE(cpu.find("\"逗号,换行\n第二行\",,\\N,\\N,\\N"), std::string::npos);
     EXPECT_NE(cpu.find("待定,\"\\N\""), std::string::npos);
-    EXPECT_TRUE(readFile(folder_ / "cpu.csv").starts_with(kBom + "id,mc,dj,note,added,weight\r\n"));
+    EXPECT_TRUE(
+        readFile(m_folder / "cpu.csv").starts_with(kBom + "id,mc,dj,note,added,weight\r\n"));
 }
 
 TEST_F(CatalogueCommand, TheTableHoldsTheFilesRowsInTheFilesOrder) {
@@ -222,7 +223,7 @@ TEST_F(CatalogueCommand, TheTableHoldsTheFilesRowsInTheFilesOrder) {
     addOddities();
     const auto before = catalogueRows();
     const std::string sheet = readFile(exported("bgpzd"));
-    const fs::path file = folder_ / "original.csv";
+    const fs::path file = m_folder / "original.csv";
     writeFile(file, sheet);
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < sheet.size();) {
@@ -234,9 +235,9 @@ TEST_F(CatalogueCommand, TheTableHoldsTheFilesRowsInTheFilesOrder) {
     lines[1].insert(lines[1].size() - 2, "改");
     std::string moved = lines[0] + lines.back();
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) moved += lines[i];
-    writeFile(folder_ / "moved.csv", moved);
+    writeFile(m_folder / "moved.csv", moved);
     const CommandRun applied =
-        run({"import", "bgpzd", (folder_ / "moved.csv").string(), "--apply"});
+        run({"import", "bgpzd", (m_folder / "moved.csv").string(), "--apply"});
     ASSERT_EQ(applied.exitCode, 0) << applied.all();
     EXPECT_NE(applied.out.find("已写入"), std::string::npos) << applied.all();
     EXPECT_EQ(readFile(exported("bgpzd")), moved);
@@ -254,10 +255,10 @@ TEST_F(CatalogueCommand, TheTableHoldsTheFilesRowsInTheFilesOrder) {
     const std::string cpu = readFile(exported("cpu"));
     const std::size_t header = cpu.find("\r\n") + 2;
     const std::size_t last = cpu.rfind("\r\n", cpu.size() - 3) + 2;
-    writeFile(folder_ / "reordered.csv",
+    writeFile(m_folder / "reordered.csv",
               cpu.substr(0, header) + cpu.substr(last) + cpu.substr(header, last - header));
     const CommandRun reordered =
-        run({"import", "cpu", (folder_ / "reordered.csv").string(), "--apply"});
+        run({"import", "cpu", (m_folder / "reordered.csv").string(), "--apply"});
     EXPECT_EQ(reordered.exitCode, 1) << reordered.all();
     EXPECT_NE(reordered.err.find("第 2 行第 1 列（id）：服务器按它的主键排列各行"),
               std::string::npos)
@@ -273,17 +274,17 @@ TEST_F(CatalogueCommand,
     const std::size_t at = sheet.find("," + name + ",469\r\n");
     ASSERT_NE(at, std::string::npos);
     sheet.replace(at + name.size() + 2, 3, "499");
-    writeFile(folder_ / "changed.csv", sheet);
+    writeFile(m_folder / "changed.csv", sheet);
     const std::size_t line = lineWith(sheet, name);
 
     // The counter's session, open before the change as a running window's is.
     const catalogue::SessionHandle counter = catalogue::connect(
-        testsupport::testDatabaseHost(), "root2", testsupport::shopPassword(), database_, 3306);
+        testsupport::testDatabaseHost(), "root2", testsupport::shopPassword(), m_database, 3306);
     ASSERT_NE(counter, 0);
     const auto gbkName = *utf8ToGbk(name);
     EXPECT_EQ(catalogue::lookUpPrice(counter, "cpu", "mc", gbkName).price, "469");
 
-    const CommandRun dry = run({"import", "cpu", (folder_ / "changed.csv").string()});
+    const CommandRun dry = run({"import", "cpu", (m_folder / "changed.csv").string()});
     EXPECT_EQ(dry.exitCode, 0) << dry.all();
     EXPECT_NE(dry.out.find("改 第 " + std::to_string(line) + " 行 dj：“469” → “499”"),
               std::string::npos)
@@ -294,7 +295,7 @@ TEST_F(CatalogueCommand,
     EXPECT_EQ(catalogue::lookUpPrice(counter, "cpu", "mc", gbkName).price, "469");
 
     const CommandRun applied =
-        run({"import", "cpu", (folder_ / "changed.csv").string(), "--apply"});
+        run({"import", "cpu", (m_folder / "changed.csv").string(), "--apply"});
     EXPECT_EQ(applied.exitCode, 0) << applied.all();
     EXPECT_NE(applied.out.find("已写入"), std::string::npos) << applied.all();
     EXPECT_EQ(catalogue::lookUpPrice(counter, "cpu", "mc", gbkName).price, "499");
@@ -320,14 +321,14 @@ TEST_F(CatalogueCommand, AGbkFileFromAChineseSpreadsheet) {
     ASSERT_NE(at, std::string::npos);
     sheet.replace(at, std::strlen("九州风神 AK400 数显版"), "九州风神 AK400 新版，“引号”");
     sheet = *utf8ToGbk(sheet);
-    writeFile(folder_ / "gbk.csv", sheet);
-    const CommandRun applied = run({"import", "srq", (folder_ / "gbk.csv").string(), "--apply"});
+    writeFile(m_folder / "gbk.csv", sheet);
+    const CommandRun applied = run({"import", "srq", (m_folder / "gbk.csv").string(), "--apply"});
     ASSERT_EQ(applied.exitCode, 0) << applied.all();
     EXPECT_NE(applied.out.find("“九州风神 AK400 数显版” → “九州风神 AK400 新版，“引号””"),
               std::string::npos)
         << applied.all();
     const auto stored =
-        testsupport::adminQuery("SELECT HEX(mc) FROM srq WHERE mc LIKE '%新版%'", database_);
+        testsupport::adminQuery("SELECT HEX(mc) FROM srq WHERE mc LIKE '%新版%'", m_database);
     ASSERT_EQ(stored.size(), 1u);
     std::string hex;
     const std::string newName = *utf8ToGbk("九州风神 AK400 新版，“引号”");
@@ -410,9 +411,9 @@ TEST_F(CatalogueCommand, BadInputNamesItsLineAndColumnAndWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile(folder_ / "bad.csv", c.file);
+        writeFile(m_folder / "bad.csv", c.file);
         for (bool apply : {false, true}) {
-            std::vector<std::string> words = {"import", c.table, (folder_ / "bad.csv").string()};
+            std::vector<std::string> words = {"import", c.table, (m_folder / "bad.csv").string()};
             if (apply) words.push_back("--apply");
             const CommandRun result = run(words);
             EXPECT_EQ(result.exitCode, 1) << result.all();
@@ -427,10 +428,10 @@ TEST_F(CatalogueCommand, BadInputNamesItsLineAndColumnAndWritesNothing) {
 
 TEST_F(CatalogueCommand, WarningsForWhatTheWindowWouldShowOddly) {
     const std::string header = kBom + "id,mc,dj\r\n";
-    writeFile(folder_ / "cpu-prices.csv", header +
-                                              "1,有价,469\r\n2,待定价,待定\r\n3,零,0.9\r\n"
-                                              "4,负,-5\r\n5,全角,１２\r\n");
-    const CommandRun prices = run({"import", "cpu", (folder_ / "cpu-prices.csv").string()});
+    writeFile(m_folder / "cpu-prices.csv", header +
+                                               "1,有价,469\r\n2,待定价,待定\r\n3,零,0.9\r\n"
+                                               "4,负,-5\r\n5,全角,１２\r\n");
+    const CommandRun prices = run({"import", "cpu", (m_folder / "cpu-prices.csv").string()});
     EXPECT_EQ(prices.exitCode, 0) << prices.all();
     EXPECT_NE(prices.err.find("警告 第 3 行第 3 列（dj）：价格“待定”的整数部分是 0"),
               std::string::npos)
@@ -446,8 +447,8 @@ TEST_F(CatalogueCommand, WarningsForWhatTheWindowWouldShowOddly) {
     std::string presets = kBom + "dh,cpu,srq,zb,nc,xk,xsq,yp,jx,dy,bz\r\n";
     presets += "1,英特尔 酷睿 i3-12100F 盒装/鲁大师:12345,没有的散热器,,\\N,,,,,,备注\r\n";
     presets += "2,,,,,没有的显卡/鲁大师:1,,,,,\r\n";
-    writeFile(folder_ / "presets.csv", presets);
-    const CommandRun named = run({"import", "bgpzd", (folder_ / "presets.csv").string()});
+    writeFile(m_folder / "presets.csv", presets);
+    const CommandRun named = run({"import", "bgpzd", (m_folder / "presets.csv").string()});
     EXPECT_EQ(named.exitCode, 0) << named.all();
     EXPECT_NE(named.err.find("警告 第 2 行第 3 列（srq）：表 srq 里没有“没有的散热器”"),
               std::string::npos)
@@ -464,25 +465,25 @@ TEST_F(CatalogueCommand, AConnectionKilledInTheMiddleOfApplyLeavesTheTableAsItWa
     testsupport::runAdminSql(
         "CREATE TRIGGER slow_row BEFORE INSERT ON cpu FOR EACH ROW "
         "IF NEW.mc = 'slow' THEN DO SLEEP(30); END IF",
-        database_);
+        m_database);
     const auto before = catalogueRows();
     std::string sheet = readFile(exported("cpu"));
     const std::size_t price = sheet.find(",469,");
     ASSERT_NE(price, std::string::npos);
     sheet.replace(price + 1, 3, "111");
     sheet += "\\N,slow,1,,\\N,\\N\r\n";
-    writeFile(folder_ / "slow.csv", sheet);
+    writeFile(m_folder / "slow.csv", sheet);
 
-    Started importing(command({"import", "cpu", (folder_ / "slow.csv").string(), "--apply"}),
-                      folder_);
+    Started importing(command({"import", "cpu", (m_folder / "slow.csv").string(), "--apply"}),
+                      m_folder);
     std::string connection;
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (connection.empty() && std::chrono::steady_clock::now() < end) {
         const auto found = testsupport::adminQuery(
             // Inside the trigger the connection shows its definer, not the writer.
-            "SELECT ID FROM information_schema.PROCESSLIST WHERE DB='" + database_ +
+            "SELECT ID FROM information_schema.PROCESSLIST WHERE DB='" + m_database +
                 "' AND STATE='User sleep' AND INFO LIKE 'DO SLEEP%'",
-            database_);
+            m_database);
         if (!found.empty()) connection = found[0][0];
         std::this_thread::sleep_for(50ms);
     }
@@ -490,14 +491,14 @@ TEST_F(CatalogueCommand, AConnectionKilledInTheMiddleOfApplyLeavesTheTableAsItWa
         std::string list;
         for (const auto& row : testsupport::adminQuery(
                  "SELECT ID, USER, DB, COMMAND, STATE, INFO FROM information_schema.PROCESSLIST",
-                 database_))
+                 m_database))
             for (const auto& field : row) list += field + " | ";
         FAIL() << list << importing.wait().all();
     }
     // The transaction has written the new price, which only it sees (and a reader of what is
     // not committed yet).
     const catalogue::SessionHandle reader = catalogue::connect(
-        testsupport::testDatabaseHost(), writer_, kWriterPassword, database_, 3306);
+        testsupport::testDatabaseHost(), m_writer, kWriterPassword, m_database, 3306);
     ASSERT_TRUE(
         catalogue::execute(reader, "SET SESSION TRANSACTION ISOLATION LEVEL READ UNCOMMITTED"));
     const catalogue::ScopedRecordSet uncommitted(
@@ -507,7 +508,7 @@ TEST_F(CatalogueCommand, AConnectionKilledInTheMiddleOfApplyLeavesTheTableAsItWa
     EXPECT_EQ(seen, "111");
     catalogue::disconnect(reader);
     EXPECT_EQ(rowsOf("cpu"), before.at("cpu"));
-    testsupport::runAdminSql("KILL CONNECTION " + connection, database_);
+    testsupport::runAdminSql("KILL CONNECTION " + connection, m_database);
     const CommandRun result = importing.wait();
     EXPECT_EQ(result.exitCode, 1) << result.all();
     EXPECT_NE(result.err.find("表 cpu 没有改"), std::string::npos) << result.all();
@@ -515,7 +516,7 @@ TEST_F(CatalogueCommand, AConnectionKilledInTheMiddleOfApplyLeavesTheTableAsItWa
 }
 
 TEST_F(CatalogueCommand, PicturesAsFilesInAFolder) {
-    const fs::path pictures = folder_ / "pictures";
+    const fs::path pictures = m_folder / "pictures";
     const auto before = catalogueRows();
     const std::string sheet = readFile(exported("jx", {"--pictures", pictures.string()}));
     std::size_t files = 0;
@@ -524,7 +525,7 @@ TEST_F(CatalogueCommand, PicturesAsFilesInAFolder) {
         EXPECT_NE(sheet.find(entry.path().filename().string()), std::string::npos);
     }
     EXPECT_GT(files, 0u);
-    const CommandRun same = run({"import", "jx", (folder_ / "jx.csv").string(), "--pictures",
+    const CommandRun same = run({"import", "jx", (m_folder / "jx.csv").string(), "--pictures",
                                  pictures.string(), "--apply"});
     EXPECT_EQ(same.exitCode, 0) << same.all();
     EXPECT_NE(same.out.find("没有改动"), std::string::npos) << same.all();
@@ -538,7 +539,7 @@ TEST_F(CatalogueCommand, PicturesAsFilesInAFolder) {
     ASSERT_NE(readFile(names[0]), readFile(names[1]));
     writeFile(names[0], readFile(names[1]));
     const CommandRun changed =
-        run({"import", "jx", (folder_ / "jx.csv").string(), "--pictures", pictures.string()});
+        run({"import", "jx", (m_folder / "jx.csv").string(), "--pictures", pictures.string()});
     EXPECT_EQ(changed.exitCode, 0) << changed.all();
     EXPECT_NE(changed.out.find(" tp：〈"), std::string::npos) << changed.all();
     EXPECT_NE(changed.out.find("改动 1 格"), std::string::npos) << changed.all();
@@ -546,9 +547,9 @@ TEST_F(CatalogueCommand, PicturesAsFilesInAFolder) {
     std::string escaping = sheet;
     const std::string name = names[0].filename().string();
     escaping.replace(escaping.find(name), name.size(), "../writer.cnf");
-    writeFile(folder_ / "escape.csv", escaping);
+    writeFile(m_folder / "escape.csv", escaping);
     const CommandRun escape =
-        run({"import", "jx", (folder_ / "escape.csv").string(), "--pictures", pictures.string()});
+        run({"import", "jx", (m_folder / "escape.csv").string(), "--pictures", pictures.string()});
     EXPECT_EQ(escape.exitCode, 1) << escape.all();
     EXPECT_NE(escape.err.find("不是 " + pictures.string() + " 里的文件名"), std::string::npos)
         << escape.all();
@@ -556,31 +557,31 @@ TEST_F(CatalogueCommand, PicturesAsFilesInAFolder) {
 }
 
 TEST_F(CatalogueCommand, NeverTheReadOnlyAccountAndClearUsage) {
-    writeFile(folder_ / "root2.cnf", "[client]\nhost=" + testsupport::testDatabaseHost() +
-                                         "\n[peizhi-catalogue]\nuser=root2\npassword=" +
-                                         testsupport::shopPassword() + "\n");
+    writeFile(m_folder / "root2.cnf", "[client]\nhost=" + testsupport::testDatabaseHost() +
+                                          "\n[peizhi-catalogue]\nuser=root2\npassword=" +
+                                          testsupport::shopPassword() + "\n");
     const CommandRun root2 =
-        Started({PEIZHI_CATALOGUE_COMMAND, "--defaults-file=" + (folder_ / "root2.cnf").string(),
+        Started({PEIZHI_CATALOGUE_COMMAND, "--defaults-file=" + (m_folder / "root2.cnf").string(),
                  "export", "cpu"},
-                folder_)
+                m_folder)
             .wait();
     EXPECT_EQ(root2.exitCode, 1) << root2.all();
     EXPECT_NE(root2.err.find("root2 是柜台的只读账号"), std::string::npos) << root2.all();
     EXPECT_EQ(root2.out, "");
 
-    const CommandRun help = Started({PEIZHI_CATALOGUE_COMMAND, "--help"}, folder_).wait();
+    const CommandRun help = Started({PEIZHI_CATALOGUE_COMMAND, "--help"}, m_folder).wait();
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--defaults-file="), std::string::npos);
     EXPECT_NE(help.out.find("--apply"), std::string::npos);
-    EXPECT_EQ(Started({PEIZHI_CATALOGUE_COMMAND, "--no-such-option"}, folder_).wait().exitCode, 2);
-    EXPECT_EQ(Started({PEIZHI_CATALOGUE_COMMAND, "export"}, folder_).wait().exitCode, 2);
+    EXPECT_EQ(Started({PEIZHI_CATALOGUE_COMMAND, "--no-such-option"}, m_folder).wait().exitCode, 2);
+    EXPECT_EQ(Started({PEIZHI_CATALOGUE_COMMAND, "export"}, m_folder).wait().exitCode, 2);
     const CommandRun unknown = run({"export", "users"});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_NE(unknown.err.find("没有表 users"), std::string::npos) << unknown.all();
     const CommandRun wrong =
-        Started({PEIZHI_CATALOGUE_COMMAND, "--defaults-file=" + (folder_ / "missing.cnf").string(),
+        Started({PEIZHI_CATALOGUE_COMMAND, "--defaults-file=" + (m_folder / "missing.cnf").string(),
                  "export", "cpu"},
-                folder_)
+                m_folder)
             .wait();
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_NE(wrong.err.find("怎么办："), std::string::npos) << wrong.all();

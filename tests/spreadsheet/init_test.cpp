@@ -42,17 +42,17 @@ class CatalogueInit : public testing::Test {
                 kAdministrator + "'@'%' IDENTIFIED BY '" + kAdministratorPassword +
                 "'; GRANT ALL PRIVILEGES ON *.* TO '" + kAdministrator + "'@'%' WITH GRANT OPTION;",
             "", kHost);
-        folder_ = fs::temp_directory_path() / "peizhi-catalogue-init";
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        std::ofstream(folder_ / "admin.cnf")
+        m_folder = fs::temp_directory_path() / "peizhi-catalogue-init";
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        std::ofstream(m_folder / "admin.cnf")
             << "[client]\nhost=" << kHost << "\n[peizhi-catalogue]\nuser=" << kAdministrator
             << "\npassword=" << kAdministratorPassword << "\n";
-        std::ofstream(folder_ / "peizhi.cnf")
+        std::ofstream(m_folder / "peizhi.cnf")
             << "[peizhi]\nhost=" << kHost << "\npassword=" << kShopPassword << "\n";
     }
     void TearDown() override {
-        fs::remove_all(folder_);
+        fs::remove_all(m_folder);
         // An account left on the server changes how it refuses a login that matches none.
         testsupport::runAdminSql(std::string("DROP USER IF EXISTS '") + kAdministrator + "'@'%'",
                                  "", kHost);
@@ -60,11 +60,11 @@ class CatalogueInit : public testing::Test {
     }
 
     std::pair<int, std::string> init() const {
-        return runCommand("--defaults-file=" + (folder_ / "admin.cnf").string() +
-                          " --shop-settings=" + (folder_ / "peizhi.cnf").string() + " init");
+        return runCommand("--defaults-file=" + (m_folder / "admin.cnf").string() +
+                          " --shop-settings=" + (m_folder / "peizhi.cnf").string() + " init");
     }
 
-    fs::path folder_;
+    fs::path m_folder;
 };
 
 TEST_F(CatalogueInit, AFreshServerGetsTheCatalogueAndTheReadOnlyAccount) {
@@ -95,10 +95,10 @@ TEST_F(CatalogueInit, AFreshServerGetsTheCatalogueAndTheReadOnlyAccount) {
               (std::vector<std::vector<std::string>>{{"处理器", "999"}}));
 
     // Without root2's password, and as root2, nothing is done.
-    std::ofstream(folder_ / "empty.cnf") << "[peizhi]\nhost=" << kHost << "\n";
+    std::ofstream(m_folder / "empty.cnf") << "[peizhi]\nhost=" << kHost << "\n";
     const auto noPassword =
-        runCommand("--defaults-file=" + (folder_ / "admin.cnf").string() +
-                   " --shop-settings=" + (folder_ / "empty.cnf").string() + " init");
+        runCommand("--defaults-file=" + (m_folder / "admin.cnf").string() +
+                   " --shop-settings=" + (m_folder / "empty.cnf").string() + " init");
     EXPECT_EQ(noPassword.first, 1) << noPassword.second;
     EXPECT_NE(noPassword.second.find("没有 root2 的密码"), std::string::npos) << noPassword.second;
 }

@@ -27,21 +27,21 @@ bool writeAll(int socket, const char* bytes, std::size_t size) {
 
 DelayingProxy::DelayingProxy(const Endpoint& listen, Endpoint target,
                              std::chrono::milliseconds delay)
-    : target_(std::move(target)),
-      listener_(listenOn(listen)),
-      delay_(delay),
-      acceptor_([this] { acceptLoop(); }) {}
+    : m_target(std::move(target)),
+      m_listener(listenOn(listen)),
+      m_delay(delay),
+      m_acceptor([this] { acceptLoop(); }) {}
 
 DelayingProxy::~DelayingProxy() {
     {
-        const std::lock_guard lock(delayMutex_);
-        stopping_ = true;
+        const std::lock_guard lock(m_delayMutex);
+        m_stopping = true;
     }
-    delayChanged_.notify_all();
-    wakeUp(listener_);
-    acceptor_.join();
-    close(listener_);
-    for (Link& link : links_) {
+    m_delayChanged.notify_all();
+    wakeUp(m_listener);
+    m_acceptor.join();
+    close(m_listener);
+    for (Link& link : m_links) {
         wakeUp(link.client);
         wakeUp(link.server);
         link.towardsServer.join();
@@ -52,11 +52,11 @@ DelayingProxy::~DelayingProxy() {
 }
 
 void DelayingProxy::acceptLoop() {
-    while (!stopping_) {
-        const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    while (!m_stopping) {
+        const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) continue;  // woken up to stop, or an aborted handshake
-        ++accepted_;
-        const int server = connectTo(target_);
+        ++m_accepted;
+        const int server = connectTo(m_target);
         if (server < 0) {
             close(client);  // the client sees the server refuse
             continue;
@@ -66,9 +66,9 @@ void DelayingProxy::acceptLoop() {
         const int on = 1;
         setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         setsockopt(server, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        const std::lock_guard lock(linksMutex_);
-        Link& link = links_.emplace_back(Link{client, server, {}, {}});
-        std::atomic<bool>& serverSent = serverSent_.emplace_back(true);
+        const std::lock_guard lock(m_linksMutex);
+        Link& link = m_links.emplace_back(Link{client, server, {}, {}});
+        std::atomic<bool>& serverSent = m_serverSent.emplace_back(true);
         link.towardsServer = std::thread(
             [this, client, server, &serverSent] { forward(client, server, false, serverSent); });
         link.towardsClient = std::thread(
@@ -98,8 +98,8 @@ void DelayingProxy::forward(int from, int to, bool towardsClient, std::atomic<bo
             chunks.pop_front();
             lock.unlock();
             holdBack(chunk.arrival);
-            if (stopping_ || !writeAll(to, chunk.bytes.data(), chunk.bytes.size())) break;
-            if (towardsClient) fromServer_ += chunk.bytes.size();
+            if (m_stopping || !writeAll(to, chunk.bytes.data(), chunk.bytes.size())) break;
+            if (towardsClient) m_fromServer += chunk.bytes.size();
         }
         shutdown(to, SHUT_WR);
     });
@@ -107,12 +107,12 @@ void DelayingProxy::forward(int from, int to, bool towardsClient, std::atomic<bo
     for (;;) {
         const ssize_t got = recv(from, buffer.data(), buffer.size(), 0);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0 || stopping_) break;
+        if (got <= 0 || m_stopping) break;
         if (towardsClient)
             serverSent = true;
         else if (serverSent.exchange(false))
-            ++roundTrips_;
-        if (!towardsClient) fromClients_ += static_cast<std::size_t>(got);
+            ++m_roundTrips;
+        if (!towardsClient) m_fromClients += static_cast<std::size_t>(got);
         const std::lock_guard lock(queueMutex);
         chunks.push_back({std::chrono::steady_clock::now(),
                           std::vector<char>(buffer.begin(), buffer.begin() + got)});
@@ -129,19 +129,19 @@ void DelayingProxy::forward(int from, int to, bool towardsClient, std::atomic<bo
 
 void DelayingProxy::setDelay(std::chrono::milliseconds delay) {
     {
-        const std::lock_guard lock(delayMutex_);
-        delay_ = delay;
+        const std::lock_guard lock(m_delayMutex);
+        m_delay = delay;
     }
-    delayChanged_.notify_all();
+    m_delayChanged.notify_all();
 }
 
 // Until the delay after the arrival has passed, or the proxy stops.
 void DelayingProxy::holdBack(std::chrono::steady_clock::time_point arrival) {
-    std::unique_lock lock(delayMutex_);
-    while (!stopping_) {
-        const auto due = arrival + delay_;
+    std::unique_lock lock(m_delayMutex);
+    while (!m_stopping) {
+        const auto due = arrival + m_delay;
         if (std::chrono::steady_clock::now() >= due) return;
-        delayChanged_.wait_until(lock, due);
+        m_delayChanged.wait_until(lock, due);
     }
 }
 

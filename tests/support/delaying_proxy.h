@@ -34,14 +34,14 @@ class DelayingProxy {
     // client waits makes a server that has stopped answering in the middle of a session.
     void setDelay(std::chrono::milliseconds delay);
 
-    std::size_t connectionsAccepted() const { return accepted_; }
+    std::size_t connectionsAccepted() const { return m_accepted; }
     // Round trips so far, over all connections: the times a client sent after the server had
     // sent to it since the client's last send (on each connection the first send counts too).
-    std::size_t roundTrips() const { return roundTrips_; }
+    std::size_t roundTrips() const { return m_roundTrips; }
     // Bytes passed on from the server to its clients so far.
-    std::size_t bytesFromServer() const { return fromServer_; }
+    std::size_t bytesFromServer() const { return m_fromServer; }
     // Bytes that have arrived from the clients so far (passed on or not).
-    std::size_t bytesFromClients() const { return fromClients_; }
+    std::size_t bytesFromClients() const { return m_fromClients; }
 
   private:
     struct Link {
@@ -56,20 +56,20 @@ class DelayingProxy {
     void forward(int from, int to, bool towardsClient, std::atomic<bool>& serverSent);
     void holdBack(std::chrono::steady_clock::time_point arrival);
 
-    Endpoint target_;
-    int listener_;
-    std::atomic<bool> stopping_ = false;
-    std::mutex delayMutex_;
-    std::condition_variable delayChanged_;
-    std::chrono::milliseconds delay_;
-    std::atomic<std::size_t> accepted_ = 0;
-    std::atomic<std::size_t> fromServer_ = 0;
-    std::atomic<std::size_t> fromClients_ = 0;
-    std::atomic<std::size_t> roundTrips_ = 0;
-    std::list<std::atomic<bool>> serverSent_;  // one for each link
-    std::mutex linksMutex_;
-    std::list<Link> links_;
-    std::thread acceptor_;
+    Endpoint m_target;
+    int m_listener;
+    std::atomic<bool> m_stopping = false;
+    std::mutex m_delayMutex;
+    std::condition_variable m_delayChanged;
+    std::chrono::milliseconds m_delay;
+    std::atomic<std::size_t> m_accepted = 0;
+    std::atomic<std::size_t> m_fromServer = 0;
+    std::atomic<std::size_t> m_fromClients = 0;
+    std::atomic<std::size_t> m_roundTrips = 0;
+    std::list<std::atomic<bool>> m_serverSent;  // one for each link
+    std::mutex m_linksMutex;
+    std::list<Link> m_links;
+    std::thread m_acceptor;
 };
 
 }  // namespace testsupport

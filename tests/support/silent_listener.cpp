@@ -6,23 +6,23 @@
 namespace testsupport {
 
 SilentListener::SilentListener(const Endpoint& listen)
-    : listener_(listenOn(listen)), acceptor_([this] { acceptLoop(); }) {}
+    : m_listener(listenOn(listen)), m_acceptor([this] { acceptLoop(); }) {}
 
 SilentListener::~SilentListener() {
-    stopping_ = true;
-    wakeUp(listener_);
-    acceptor_.join();
-    close(listener_);
-    for (int connection : held_) close(connection);
+    m_stopping = true;
+    wakeUp(m_listener);
+    m_acceptor.join();
+    close(m_listener);
+    for (int connection : m_held) close(connection);
 }
 
 void SilentListener::acceptLoop() {
-    while (!stopping_) {
-        const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    while (!m_stopping) {
+        const int connection = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0) continue;  // woken up to stop, or an aborted handshake
-        ++accepted_;
-        const std::lock_guard lock(heldMutex_);
-        held_.push_back(connection);
+        ++m_accepted;
+        const std::lock_guard lock(m_heldMutex);
+        m_held.push_back(connection);
     }
 }
 

@@ -22,17 +22,17 @@ class SilentListener {
     SilentListener(const SilentListener&) = delete;
     SilentListener& operator=(const SilentListener&) = delete;
 
-    std::size_t connectionsAccepted() const { return accepted_; }
+    std::size_t connectionsAccepted() const { return m_accepted; }
 
   private:
     void acceptLoop();
 
-    int listener_;
-    std::atomic<bool> stopping_ = false;
-    std::atomic<std::size_t> accepted_ = 0;
-    std::mutex heldMutex_;
-    std::vector<int> held_;
-    std::thread acceptor_;
+    int m_listener;
+    std::atomic<bool> m_stopping = false;
+    std::atomic<std::size_t> m_accepted = 0;
+    std::mutex m_heldMutex;
+    std::vector<int> m_held;
+    std::thread m_acceptor;
 };
 
 }  // namespace testsupport
