@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "catalogue/connection_options.h"
 #include "catalogue/registry.h"
 
 namespace catalogue {
@@ -14,19 +15,6 @@ namespace {
 
 const char* givenOrNull(const Text& text) {
     return text.empty() ? nullptr : text.c_str();
-}
-
-// gbk as the client character set (so escaping and every reconnection use it), automatic
-// reconnection, and time-outs, so that a dead server cannot hold the counter for long.
-void setConnectionOptions(MYSQL* mysql) {
-    const my_bool reconnect = 1;
-    const unsigned connectTimeout = kConnectTimeoutSeconds;
-    const unsigned readWriteTimeout = kReadWriteTimeoutSeconds;
-    mysql_options(mysql, MYSQL_SET_CHARSET_NAME, "gbk");
-    mysql_options(mysql, MYSQL_OPT_RECONNECT, &reconnect);
-    mysql_options(mysql, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
-    mysql_options(mysql, MYSQL_OPT_READ_TIMEOUT, &readWriteTimeout);
-    mysql_options(mysql, MYSQL_OPT_WRITE_TIMEOUT, &readWriteTimeout);
 }
 
 // A result that has not been taken yet. The client library would refuse the next statement and
@@ -163,12 +151,6 @@ ConnectReport refusal(MYSQL* mysql) {
     return report;
 }
 
-// Whether the connection was made with the server's certificate checked.
-bool checkedServerCertificate(MYSQL* mysql) {
-    my_bool checked = 0;
-    return mysql_get_optionv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &checked) == 0 && checked;
-}
-
 // Connects the prepared connection object and keeps it. An option file read during the connect
 // may have named another character set: the connection is put back to gbk, which escapeText()
 // escapes for and every reconnection takes over. With checkCertificate a connection that was
@@ -197,7 +179,7 @@ SessionHandle connect(const Text& host, const Text& user, const Text& password,
                       const Text& database, int port) {
     MYSQL* mysql = mysql_init(nullptr);
     if (mysql == nullptr) return 0;
-    setConnectionOptions(mysql);
+    setConnectionOptions(mysql, Reconnection::automatic);
     return open(mysql, givenOrNull(host), givenOrNull(user), givenOrNull(password),
                 givenOrNull(database), port)
         .session;
@@ -219,11 +201,8 @@ ConnectReport connectReporting(const OptionFile& settings, const Text& user, con
 
     MYSQL* mysql = mysql_init(nullptr);
     if (mysql == nullptr) return failure(Failure::refused);
-    setConnectionOptions(mysql);
-    if (checkCertificate) {
-        const my_bool check = 1;
-        mysql_optionsv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check);
-    }
+    setConnectionOptions(mysql, Reconnection::automatic);
+    if (checkCertificate) requireServerCertificateCheck(mysql);
     mysql_optionsv(mysql, MYSQL_READ_DEFAULT_FILE, settings.path.c_str());
     mysql_optionsv(mysql, MYSQL_READ_DEFAULT_GROUP, settings.group.c_str());
     return open(mysql, nullptr, givenOrNull(user), nullptr, givenOrNull(database), port,

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "catalogue/connection_options.h"
 #include "catalogue/schema.h"
 #include "catalogue/session.h"
 #include "runtime/text_between.h"
@@ -173,18 +174,9 @@ Connected connectForWriting(const std::string& settingsFile, bool withDatabase) 
         return connected;
     }
     Connection connection(mysql);
-    const my_bool off = 0;
-    const unsigned connectTimeout = kConnectTimeoutSeconds;
-    const unsigned readWriteTimeout = kReadWriteTimeoutSeconds;
-    mysql_optionsv(mysql, MYSQL_SET_CHARSET_NAME, "gbk");
-    mysql_optionsv(mysql, MYSQL_OPT_RECONNECT, &off);
-    mysql_optionsv(mysql, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
-    mysql_optionsv(mysql, MYSQL_OPT_READ_TIMEOUT, &readWriteTimeout);
-    mysql_optionsv(mysql, MYSQL_OPT_WRITE_TIMEOUT, &readWriteTimeout);
-    if (checkCertificate) {
-        const my_bool check = 1;
-        mysql_optionsv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &check);
-    }
+    // A lost connection must not reconnect under a transaction: it ends the command.
+    setConnectionOptions(mysql, Reconnection::never);
+    if (checkCertificate) requireServerCertificateCheck(mysql);
     mysql_optionsv(mysql, MYSQL_READ_DEFAULT_FILE, settingsFile.c_str());
     mysql_optionsv(mysql, MYSQL_READ_DEFAULT_GROUP, std::string(kSettingsGroup).c_str());
     if (mysql_real_connect(mysql, nullptr, nullptr, nullptr,
@@ -202,9 +194,7 @@ Connected connectForWriting(const std::string& settingsFile, bool withDatabase) 
             connected.advice = "用 peizhi-check 逐步检查到服务器的连接（主机、端口、TLS）";
         return connected;
     }
-    my_bool checked = 0;
-    if (checkCertificate &&
-        (mysql_get_optionv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &checked) != 0 || !checked)) {
+    if (checkCertificate && !checkedServerCertificate(mysql)) {
         connected.error = "TLS：这样连上的会话没有检查服务器证书";
         connected.advice = "删去设置文件里关闭证书检查的选项（ssl-verify-server-cert）";
         return connected;
