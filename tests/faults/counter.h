@@ -20,6 +20,7 @@
 #include "shell/program_state.h"
 #include "shell/start_up.h"
 #include "tests/shell/temp_folder.h"
+#include "tests/support/named_control.h"
 #include "tests/support/test_database.h"
 
 namespace faults {
@@ -71,12 +72,7 @@ class Counter {
 
     template <class Kind = QWidget>
     Kind& control(std::string_view name) {
-        Kind* found =
-            m_window
-                ? m_window->findChild<Kind*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
-                : nullptr;
-        if (!found) throw std::logic_error("no such control: " + std::string(name));
-        return *found;
+        return testsupport::namedControl<Kind>(m_window, name);
     }
 
     // A mouse click on a button, and whatever it posts handled.

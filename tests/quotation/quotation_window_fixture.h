@@ -20,6 +20,7 @@
 #include "runtime/datetime.h"
 #include "shell/program_state.h"
 #include "shell/program_windows.h"
+#include "tests/support/named_control.h"
 
 namespace quotationtest {
 
@@ -37,12 +38,7 @@ class QuotationWindowTest : public QuotationDatabaseTest {
     // fails.
     template <class Kind = QWidget>
     Kind& control(std::string_view name) {
-        Kind* found =
-            m_window
-                ? m_window->findChild<Kind*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
-                : nullptr;
-        if (!found) throw std::logic_error("no such control: " + std::string(name));
-        return *found;
+        return testsupport::namedControl<Kind>(m_window, name);
     }
 
     // What a control shows, in UTF-8: an edit box's content, a label's or button's caption.
