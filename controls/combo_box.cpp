@@ -267,14 +267,16 @@ void ComboBox::applyFont() {
 }
 
 void ComboBox::applyColors() {
-    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        setPaletteColor(this, role, m_textColor);
+    setPaletteColors(this, {{QPalette::Text, m_textColor},
+                            {QPalette::ButtonText, m_textColor},
+                            {QPalette::WindowText, m_textColor}});
     if (m_list != nullptr) applyListColors();
 }
 
 void ComboBox::applyListColors() const {
-    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        setPaletteColor(m_list->view(), role, m_textColor);
+    setPaletteColors(m_list->view(), {{QPalette::Text, m_textColor},
+                                      {QPalette::ButtonText, m_textColor},
+                                      {QPalette::WindowText, m_textColor}});
 }
 
 }  // namespace controls

@@ -20,9 +20,10 @@ QFont controlFont(int charHeight, int weight) {
     return font;
 }
 
-void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+void setPaletteColors(QWidget* widget,
+                      std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::All, role, color);
+    for (const auto& [role, color] : colors) palette.setColor(QPalette::All, role, color);
     widget->setPalette(palette);
 }
 

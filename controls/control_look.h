@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <initializer_list>
+#include <utility>
 
 class QWidget;
 
@@ -20,7 +22,9 @@ QColor effectiveColor(const QColor& color);
 
 QFont controlFont(int charHeight, int weight);
 
-// Sets a palette role in every colour group, so that a disabled control keeps its colours.
-void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+// Sets the roles' colours in every colour group, so that a disabled control keeps its colours, as
+// one palette change (each change is propagated to the widget's children).
+void setPaletteColors(QWidget* widget,
+                      std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors);
 
 }  // namespace controls

@@ -52,9 +52,10 @@ void EditBox::applyFont() {
 
 // The same colours in every state: a disabled box still shows its text as given.
 void EditBox::applyColors() {
-    setPaletteColor(this, QPalette::Text, m_textColor);
-    setPaletteColor(this, QPalette::Base, effectiveColor(m_backgroundColor));
-    setPaletteColor(this, QPalette::Window, effectiveColor(m_backgroundColor));
+    const QColor background = effectiveColor(m_backgroundColor);
+    setPaletteColors(this, {{QPalette::Text, m_textColor},
+                            {QPalette::Base, background},
+                            {QPalette::Window, background}});
 }
 
 }  // namespace controls

@@ -45,8 +45,8 @@ void GroupBox::applyFont() {
 }
 
 void GroupBox::applyColors() {
-    setPaletteColor(this, QPalette::WindowText, m_textColor);
-    setPaletteColor(this, QPalette::Window, effectiveColor(m_backgroundColor));
+    setPaletteColors(this, {{QPalette::WindowText, m_textColor},
+                            {QPalette::Window, effectiveColor(m_backgroundColor)}});
 }
 
 }  // namespace controls

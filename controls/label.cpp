@@ -50,8 +50,8 @@ void Label::applyFont() {
 }
 
 void Label::applyColors() {
-    setPaletteColor(this, QPalette::WindowText, m_textColor);
-    setPaletteColor(this, QPalette::Window, effectiveColor(m_backgroundColor));
+    setPaletteColors(this, {{QPalette::WindowText, m_textColor},
+                            {QPalette::Window, effectiveColor(m_backgroundColor)}});
 }
 
 }  // namespace controls
