@@ -10,7 +10,6 @@
 #include "controls/label.h"
 #include "controls/picture_box.h"
 #include "controls/shape_box.h"
-#include "controls/super_button.h"
 #include "controls/transparent_label.h"
 
 namespace controls {
@@ -37,9 +36,6 @@ QString captionsLeftToRight(const ShapeBox& box) {
 }  // namespace
 
 QAccessibleInterface* controlAccessibleFactory(const QString& key, QObject* object) {
-    if (auto* button = exactly<SuperButton>(key, object))
-        return new ControlAccessible(button, QAccessible::Button,
-                                     [button] { return button->text(); });
     if (auto* label = exactly<TransparentLabel>(key, object))
         return new ControlAccessible(label, QAccessible::StaticText,
                                      [label] { return label->caption(); });

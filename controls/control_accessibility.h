@@ -1,8 +1,10 @@
-// Accessibility of the control kinds that paint themselves (super button, transparent label,
-// shape box, picture box) and of the label: a factory that gives each its ControlAccessible; a
-// shape box that reads as one text (the date-and-time strip) is one static text of its labels'
-// captions. The combo box and its drop-down list get interfaces of their own. The other standard
-// kinds (button, group box, edit box, scroll bar) use Qt's own interfaces.
+// Accessibility of the labels, the shape box and the picture box: a factory that gives each its
+// ControlAccessible. A label reads its text as its value and through the text interface, under
+// the accessible name the form gives it ("处理器价格"); Qt's own interface for QLabel reads the
+// text only as the name, which the form's name replaces. A shape box that reads as one text (the
+// date-and-time strip) is one static text of its labels' captions. The combo box and its
+// drop-down list get interfaces of their own. The buttons (the super button is a QAbstractButton),
+// group box, edit box and scroll bar use Qt's own interfaces.
 #pragma once
 
 class QAccessibleInterface;

@@ -1,6 +1,6 @@
 #include "controls/control_accessible.h"
 
-#include <QAbstractButton>
+#include <QWidget>
 
 namespace controls {
 
@@ -33,25 +33,8 @@ QString ControlAccessible::text(QAccessible::Text kind) const {
 
 QAccessible::State ControlAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
-        state.pressed = button->isDown();
     if (role() == QAccessible::StaticText) state.readOnly = true;
     return state;
-}
-
-QStringList ControlAccessible::actionNames() const {
-    if (qobject_cast<const QAbstractButton*>(widget()))
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    return QAccessibleWidget::actionNames();
-}
-
-void ControlAccessible::doAction(const QString& actionName) {
-    auto* button = qobject_cast<QAbstractButton*>(widget());
-    if (button && actionName == pressAction() && button->isEnabled()) {
-        button->click();
-        return;
-    }
-    QAccessibleWidget::doAction(actionName);
 }
 
 int ControlAccessible::childCount() const {

@@ -1,7 +1,6 @@
-// ControlAccessible: what assistive technology sees of a control that paints itself: its role,
-// the text it shows (its name when it has no accessible name of its own; its value and, for a
-// static text, its text interface), and whether its children are read on their own; a button
-// role can be pressed.
+// ControlAccessible: what assistive technology sees of a label or a box that paints itself: its
+// role, the text it shows (its name when it has no accessible name of its own; its value and, for
+// a static text, its text interface), and whether its children are read on their own.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -24,8 +23,6 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

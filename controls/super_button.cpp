@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "controls/control_accessibility.h"
 #include "controls/control_look.h"
 #include "controls/gbk_text.h"
 
@@ -15,7 +14,6 @@ constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 }
 
 SuperButton::SuperButton(QWidget* parent) : QAbstractButton(parent) {
-    installControlAccessibility();
     setAttribute(Qt::WA_Hover);
     applyFont();
     updateOpaqueness();

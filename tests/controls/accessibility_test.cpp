@@ -39,7 +39,9 @@ TEST(Accessibility, ASuperButtonIsAPressableButtonNamedByItsCaption) {
     EXPECT_EQ(face->role(), QAccessible::Button);
     EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(u8"处理器:"));
     ASSERT_NE(face->actionInterface(), nullptr);
+    // Qt's button shows the press before it clicks, as a click by the mouse does.
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(clicked.wait(2000));
     EXPECT_EQ(clicked.count(), 1);
 }
 
