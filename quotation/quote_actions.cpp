@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPluginLoader>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
@@ -16,6 +16,7 @@
 #include "controls/gbk_text.h"
 #include "controls/message_box.h"
 #include "quotation/quote_sheet.h"
+#include "quotation/sheet_printer.h"
 
 namespace quotation {
 
@@ -34,8 +35,15 @@ void reportFailure(QWidget& window, const QString& what, const QString& detail) 
 
 }  // namespace
 
-QuoteActions::QuoteActions(QWidget& window, QuoteSource currentQuote)
-    : QObject(&window), m_window(window), m_currentQuote(std::move(currentQuote)) {
+QString programSheetPrinter() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/peizhi-print.so");
+}
+
+QuoteActions::QuoteActions(QWidget& window, QuoteSource currentQuote, const QString& sheetPrinter)
+    : QObject(&window),
+      m_window(window),
+      m_currentQuote(std::move(currentQuote)),
+      m_sheetPrinter(sheetPrinter) {
     addAction(QStringLiteral("打印配置单…"), QKeySequence(Qt::CTRL | Qt::Key_P),
               &QuoteActions::print);
     addAction(QStringLiteral("存为 PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S), &QuoteActions::save);
@@ -56,12 +64,16 @@ void QuoteActions::addAction(const QString& text, const QKeySequence& keys,
 
 void QuoteActions::print() {
     const Quote quote = m_currentQuote();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(sheetPageLayout(quote));
-    printer.setDocName(controls::fromGbk(quote.caption));
-    QPrintDialog dialog(&printer, &m_window);
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!paintSheet(printer, quote))
+    auto* printer = qobject_cast<SheetPrinter*>(m_sheetPrinter.instance());
+    if (printer == nullptr) {
+        reportFailure(m_window, QStringLiteral("配置单没有打印。"),
+                      QStringLiteral("打印组件不能载入：") + m_sheetPrinter.errorString());
+        return;
+    }
+    const auto outcome =
+        printer->print(m_window, sheetPageLayout(quote), controls::fromGbk(quote.caption),
+                       [&](QPagedPaintDevice& device) { return paintSheet(device, quote); });
+    if (outcome == SheetPrinter::Outcome::Refused)
         reportFailure(m_window, QStringLiteral("配置单没有打印。"),
                       QStringLiteral("打印机不能接受这份文档。"));
 }

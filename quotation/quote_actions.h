@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPluginLoader>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,13 +18,18 @@ class QWidget;
 
 namespace quotation {
 
+// The sheet printer plugin that is installed beside the program.
+QString programSheetPrinter();
+
 class QuoteActions : public QObject {
     Q_OBJECT
   public:
     using QuoteSource = std::function<Quote()>;
 
-    // Belongs to the window and adds its actions to it.
-    QuoteActions(QWidget& window, QuoteSource currentQuote);
+    // Belongs to the window and adds its actions to it. Printing loads the sheet printer plugin
+    // from that file when the user first prints.
+    QuoteActions(QWidget& window, QuoteSource currentQuote,
+                 const QString& sheetPrinter = programSheetPrinter());
 
     void print();
     void save();
@@ -37,6 +43,7 @@ class QuoteActions : public QObject {
 
     QWidget& m_window;
     QuoteSource m_currentQuote;
+    QPluginLoader m_sheetPrinter;
     QList<QAction*> m_actions;
 };
 

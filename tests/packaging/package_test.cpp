@@ -133,6 +133,7 @@ TEST(Package, HoldsTheProgramTheSettingsAsConffileTheDesktopEntryAndDependsOnIts
 
     std::map<std::string, Entry> expected{
         {installDir + "/peizhi", {"-rwxr-xr-x", "root/root", ""}},
+        {installDir + "/peizhi-print.so", {"-rw-r--r--", "root/root", ""}},
         {installDir + "/peizhi.cnf", {"lrwxrwxrwx", "root/root", "/etc/peizhi/peizhi.cnf"}},
         {"/etc/peizhi/peizhi.cnf", {"-rw-r-----", "root/root", ""}},
         {"/usr/bin/peizhi", {"lrwxrwxrwx", "root/root", installDir + "/peizhi"}},
@@ -163,8 +164,8 @@ TEST(Package, HoldsTheProgramTheSettingsAsConffileTheDesktopEntryAndDependsOnIts
               std::string(PEIZHI_VERSION) + "\n");
     const std::string depends =
         runForOutput({"dpkg-deb", "--field", deb.string(), "Depends"}).value_or("");
-    for (const char* package :
-         {"libqt6widgets6", "libmariadb3", "libssl3", "libc6", "fonts-wqy-microhei"})
+    for (const char* package : {"libqt6widgets6", "libqt6printsupport6", "libmariadb3", "libssl3",
+                                "libc6", "fonts-wqy-microhei"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
     // The forms are compiled in: no form loader, no XML reader.
     for (const char* package : {"libqt6uitools6", "libexpat1"})

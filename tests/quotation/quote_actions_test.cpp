@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QTemporaryDir>
@@ -28,7 +30,8 @@ class QuoteActionsTest : public testing::Test {
         m_label->setGeometry(10, 10, 100, 20);
         m_edit = new QLineEdit(&m_window);
         m_edit->setGeometry(10, 40, 100, 20);
-        new quotation::QuoteActions(m_window, [this] { return m_quote; });
+        new quotation::QuoteActions(
+            m_window, [this] { return m_quote; }, QStringLiteral(PEIZHI_SHEET_PRINTER));
         m_window.show();
         QApplication::setActiveWindow(&m_window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
@@ -118,6 +121,27 @@ TEST_F(QuoteActionsTest, CtrlPPrintsTheSameSheetThroughThePrintDialog) {
     EXPECT_TRUE(text.contains(QStringLiteral("英特尔 酷睿 i5-12400F 盒装 749")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("合计 4651")));
+}
+
+TEST_F(QuoteActionsTest, WithoutItsPrintPluginCtrlPSaysSoAndPrintsNothing) {
+    QWidget window;
+    window.resize(200, 100);
+    new quotation::QuoteActions(
+        window, [this] { return m_quote; }, m_folder.filePath(QStringLiteral("peizhi-print.so")));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QString said;
+    const bool answered =
+        answerWhile<QMessageBox>([&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); },
+                                 [&](QMessageBox& box) {
+                                     said = box.text();
+                                     box.button(QMessageBox::Ok)->click();
+                                 });
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("配置单没有打印。\n\n打印组件不能载入：")))
+        << said.toStdString();
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(QuoteActionsTest, ARightClickWhereNoControlTakesItOpensTheMenuOfTheThreeActions) {
