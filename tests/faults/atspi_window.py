@@ -6,7 +6,9 @@ Usage: atspi_window.py PROGRAM SETTINGS HOST
 Copies the program into a folder of its own with the settings file, pointed at HOST (a server
 with the demo catalogue), starts it and checks, from outside, what AT-SPI reports: every control
 named and described in Chinese, the rows named after their category, the date-and-time strip as
-one text showing the second that has begun by the system clock, and a dropped-down list showing, with its entries where they are drawn. Run it inside
+one text showing the second that has begun by the system clock, a dropped-down list showing,
+with its entries where they are drawn, and Ctrl+P opening the print dialog from the plugin that is
+copied beside the program. Run it inside
 a D-Bus session of its own (dbus-run-session); it starts a virtual display of its own (Xvfb on a
 number that Xvfb itself finds free). Exit code 0 when every check holds; each failed check is
 printed.
@@ -193,6 +195,34 @@ def check_list(named):
     check(wait_for(lambda: not showing(popup), 10), "the list 散热器 still shows after closing")
 
 
+def showing_dialog(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.get_process_id() != pid:
+            continue
+        for window in children(app):
+            if role(window) == "dialog" and showing(window):
+                return window
+    return None
+
+
+def check_print(pid, display):
+    """Ctrl+P in the window opens the print dialog, from the plugin beside the program."""
+    environment = dict(os.environ, DISPLAY=display)
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                            "--name", "^配置清单$"], env=environment, capture_output=True,
+                           text=True).stdout.split()
+    if not check(found, "no X window 配置清单"):
+        return
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[0], "key", "ctrl+p"],
+                   env=environment, check=False)
+    dialog = wait_for(lambda: showing_dialog(pid), 30)
+    if check(dialog is not None, "Ctrl+P opens no print dialog"):
+        print("Ctrl+P opens the dialog", repr(dialog.name))
+        subprocess.run(["xdotool", "key", "Escape"], env=environment, check=False)
+        check(wait_for(lambda: showing_dialog(pid) is None, 30),
+              "the print dialog stays after Escape")
+
+
 def start_display():
     """Xvfb on a display number it chose itself; returns the process and the display's name."""
     read_end, write_end = os.pipe()
@@ -213,6 +243,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="peizhi-atspi-")
     try:
         shutil.copy(program, folder)
+        shutil.copy(os.path.join(os.path.dirname(program), "peizhi-print.so"), folder)
         # The settings are an option file in which a later line wins: the test's own server is
         # appended to a copy of the file the build wrote.
         with open(settings, encoding="utf-8") as f:
@@ -231,6 +262,7 @@ def main():
                 named = check_names(window)
                 check_clock(named)
                 check_list(named)
+                check_print(child.pid, display)
         finally:
             child.terminate()
             child.wait(30)
