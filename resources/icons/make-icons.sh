@@ -20,6 +20,10 @@ convert -size 256x256 xc:none \
     -stroke none -fill white -draw 'circle 168,204 176,204' \
     "PNG32:$tile"
 
-for size in 16 32 48 256; do
-    convert "$tile" -filter Lanczos -resize "${size}x${size}" "PNG32:peizhi-$size.png"
+# The window's sizes (16, 32, 48) are stored without deflate and unfiltered: the program reads
+# them at every start, and a stored PNG reads as a copy.
+for size in 16 32 48; do
+    convert "$tile" -filter Lanczos -resize "${size}x${size}" -define png:compression-level=0 \
+        -define png:compression-filter=0 -define png:exclude-chunks=date,time "PNG32:peizhi-$size.png"
 done
+convert "$tile" -filter Lanczos -resize 256x256 "PNG32:peizhi-256.png"
