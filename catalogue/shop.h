@@ -19,6 +19,10 @@ inline OptionFile shopSettings(const Text& settingsFile) {
     return {settingsFile, Text(kSettingsGroup)};
 }
 
+// The program's settings file beside the running command, links followed (/usr/bin/peizhi-check
+// leads to the program's folder), as the program finds its own.
+Text settingsBesideCommand();
+
 // The shop's session with the settings of the file.
 inline ConnectReport connectToShop(const Text& settingsFile) {
     return connectReporting(shopSettings(settingsFile), Text(kShopUser), Text(kShopDatabase),

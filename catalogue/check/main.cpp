@@ -3,7 +3,6 @@
 // line per step; the first step that fails says what to do. Exit code 0 only when every step
 // passed.
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -22,18 +21,10 @@ void printUsage(std::FILE* out) {
                  std::string(catalogue::kSettingsFileName).c_str());
 }
 
-// The settings file beside the program, as the program finds its own: the folder of the
-// executable with links followed (/usr/bin/peizhi-check leads to the program's folder).
-std::string settingsBesideProgram() {
-    std::error_code failed;
-    const std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", failed);
-    return (executable.parent_path() / std::string(catalogue::kSettingsFileName)).string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string settingsFile = settingsBesideProgram();
+    std::string settingsFile = catalogue::settingsBesideCommand();
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {

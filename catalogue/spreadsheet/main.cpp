@@ -170,13 +170,6 @@ int importTable(const Arguments& arguments, MYSQL* mysql) {
     return 0;
 }
 
-// The program's settings file beside this command, as peizhi-check finds it.
-std::string settingsBesideProgram() {
-    std::error_code failed;
-    const fs::path executable = fs::canonical("/proc/self/exe", failed);
-    return (executable.parent_path() / std::string(catalogue::kSettingsFileName)).string();
-}
-
 int initServer(const Arguments& arguments) {
     const std::optional<catalogue::OptionValues> shop =
         catalogue::readOptionFile(catalogue::shopSettings(arguments.shopSettingsFile));
@@ -209,7 +202,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Arguments arguments;
     arguments.settingsFile = defaultSettingsFile();
-    arguments.shopSettingsFile = settingsBesideProgram();
+    arguments.shopSettingsFile = catalogue::settingsBesideCommand();
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
