@@ -92,23 +92,21 @@ void QuotationWindow::initialise() {
 }
 
 void QuotationWindow::showQuotation() {
+    m_showing = true;
     for (std::size_t i = 0; i < kRowCount; ++i) {
         const Row& row = m_quotation.row(i);
-        const CategoryRow& shown = m_rows[i];
-        shown.editBox->setGbkContent(row.name);
-        shown.button->setGbkCaption(categories()[i].caption);
-        shown.priceLabel->setGbkCaption(row.price);
+        showName(i, row.name);
+        showCategoryCaption(i, categories()[i].caption);
+        showPrice(i, row.price);
     }
-    m_ui->图片框机箱图片->setPicture(m_quotation.casePicture());
-    m_ui->标签价格->setGbkCaption(m_quotation.total());
+    showCasePicture(m_quotation.casePicture());
+    showTotal(m_quotation.total());
     for (std::size_t i = 0; i < kPresetCount; ++i)
-        m_presetButtons[i]->setGbkCaption(m_quotation.presetCaption(i));
-    m_ui->分组框配置单->setGbkCaption(m_quotation.configurationCaption());
-    m_ui->标签备注->setGbkCaption(m_quotation.remarks());
-    m_ui->横向滚动条->setMinimumBound(m_quotation.presetMinimum());
-    m_ui->横向滚动条->setMaximumBound(m_quotation.presetMaximum());
-    m_ui->横向滚动条->setPosition(m_quotation.presetPosition());
-    m_showing = true;
+        showPresetCaption(i, m_quotation.presetCaption(i));
+    showConfigurationCaption(m_quotation.configurationCaption());
+    showRemarks(m_quotation.remarks());
+    showPresetRange(m_quotation.presetMinimum(), m_quotation.presetMaximum());
+    showPresetPosition(m_quotation.presetPosition());
     for (std::size_t i = 0; i < kRowCount; ++i) showRowState(i, m_quotation.row(i).state);
 }
 

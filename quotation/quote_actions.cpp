@@ -64,10 +64,12 @@ void QuoteActions::addAction(const QString& text, const QKeySequence& keys,
 
 void QuoteActions::print() {
     const Quote quote = m_currentQuote();
-    auto* printer = qobject_cast<SheetPrinter*>(m_sheetPrinter.instance());
+    // Loaded once: the loader keeps the plugin after it goes.
+    QPluginLoader loader(m_sheetPrinter.isEmpty() ? programSheetPrinter() : m_sheetPrinter);
+    auto* printer = qobject_cast<SheetPrinter*>(loader.instance());
     if (printer == nullptr) {
         reportFailure(m_window, QStringLiteral("配置单没有打印。"),
-                      QStringLiteral("打印组件不能载入：") + m_sheetPrinter.errorString());
+                      QStringLiteral("打印组件不能载入：") + loader.errorString());
         return;
     }
     const auto outcome =

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPluginLoader>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -27,9 +26,8 @@ class QuoteActions : public QObject {
     using QuoteSource = std::function<Quote()>;
 
     // Belongs to the window and adds its actions to it. Printing loads the sheet printer plugin
-    // from that file when the user first prints.
-    QuoteActions(QWidget& window, QuoteSource currentQuote,
-                 const QString& sheetPrinter = programSheetPrinter());
+    // from that file (by default the one beside the program) when the user first prints.
+    QuoteActions(QWidget& window, QuoteSource currentQuote, const QString& sheetPrinter = {});
 
     void print();
     void save();
@@ -43,7 +41,7 @@ class QuoteActions : public QObject {
 
     QWidget& m_window;
     QuoteSource m_currentQuote;
-    QPluginLoader m_sheetPrinter;
+    QString m_sheetPrinter;
     QList<QAction*> m_actions;
 };
 
